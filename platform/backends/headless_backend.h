@@ -1,0 +1,35 @@
+#pragma once
+// A face for tests and automation: keys come from a script, nothing is shown while the
+// program runs, and the final screen can be dumped.
+#include <cstddef>
+#include <vector>
+
+#include "platform/backends/backend.h"
+#include "platform/backends/key_script.h"
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(std::vector<ScriptedKey> script) : script_(std::move(script)) {}
+
+    void present(const TextScreen&) override {}
+    // A program that waits when the script is used up ends with exit status 3. A poll
+    // made while working sees only keys marked as typed ahead.
+    std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
+    void beep() override {}
+
+private:
+    std::vector<ScriptedKey> script_;
+    std::size_t next_ = 0;
+};
+
+// A face for batch builds: no keys at all; a program that waits for one ends with status 2.
+class BatchBackend : public Backend {
+public:
+    void present(const TextScreen&) override {}
+    std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
+    void beep() override {}
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/console.h"
+
+#include "platform/numbers.h"
+
+namespace platform {
+
+namespace {
+// While a program works, the screen is shown at most this often.
+constexpr std::chrono::milliseconds present_interval_ms{16};
+}  // namespace
+
+Console::Console(Backend& backend) : backend_(backend) {}
+
+void Console::print_right_aligned(long long value, int width) { print(right_aligned(value, width)); }
+
+void Console::print_number(float value) { print(number_form(value)); }
+
+void Console::beep() {
+    ++beeps_;
+    backend_.beep();
+}
+
+void Console::present() {
+    last_present_ = std::chrono::steady_clock::now();
+    backend_.present(screen_);
+}
+
+void Console::touched() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_present_ >= present_interval_ms) {
+        last_present_ = now;
+        backend_.present(screen_);
+    }
+}
+
+std::optional<std::uint8_t> Console::take(std::optional<Key> key) {
+    if (!key) return std::nullopt;
+    if (key->extended()) pending_scan_ = key->scan;
+    return key->code;
+}
+
+std::uint8_t Console::read_key() {
+    if (pending_scan_) {
+        auto scan = *pending_scan_;
+        pending_scan_.reset();
+        return scan;
+    }
+    present();
+    std::optional<Key> key;
+    while (!key) key = backend_.next_key(std::nullopt, false);
+    return *take(key);
+}
+
+std::optional<std::uint8_t> Console::poll_key() {
+    if (pending_scan_) return read_key();
+    return take(backend_.next_key(std::chrono::milliseconds{0}, true));
+}
+
+std::optional<std::uint8_t> Console::poll_key_waiting() {
+    if (pending_scan_) return read_key();
+    present();
+    return take(backend_.next_key(frame_ms, false));
+}
+
+std::string Console::read_line(std::string_view prompt, std::size_t max_length) {
+    print(prompt);
+    std::string text;
+    std::size_t position = 0;
+    int start_row = screen_.cursor_row();
+    int start_column = screen_.cursor_column();
+    std::size_t shown_length = 0;
+
+    // The line is drawn where the prompt left the cursor; when drawing it scrolls the
+    // screen, its start moves up with the rest.
+    auto place = [&](std::size_t offset) {
+        long long linear = (start_column - 1) + static_cast<long long>(offset);
+        screen_.locate(start_row + static_cast<int>(linear / screen_columns),
+                       static_cast<int>(linear % screen_columns) + 1);
+    };
+    auto redraw = [&] {
+        screen_.locate(start_row, start_column);
+        std::string shown = text;
+        if (shown_length > text.size()) shown.append(shown_length - text.size(), ' ');
+        screen_.print(shown);
+        long long end_linear = (start_column - 1) + static_cast<long long>(shown.size());
+        int expected_row = start_row + static_cast<int>((end_linear - 1) / screen_columns);
+        if (!shown.empty() && expected_row > scrolling_rows && start_row <= scrolling_rows)
+            start_row -= expected_row - scrolling_rows;
+        shown_length = text.size();
+        place(position);
+        touched();
+    };
+
+    for (;;) {
+        std::uint8_t c = read_key();
+        if (c == keys::enter) break;
+        if (c == 0) {
+            std::uint8_t scan = read_key();
+            if (scan == keys::left && position > 0) --position;
+            else if (scan == keys::right && position < text.size()) ++position;
+            else if (scan == keys::home) position = 0;
+            else if (scan == keys::end) position = text.size();
+            else if (scan == keys::del && position < text.size()) text.erase(position, 1);
+            else continue;
+        } else if (c == keys::backspace) {
+            if (position == 0) continue;
+            text.erase(--position, 1);
+        } else if (c == keys::escape) {
+            text.clear();
+            position = 0;
+        } else if (c >= 32 && text.size() < max_length) {
+            text.insert(position++, 1, static_cast<char>(c));
+        } else {
+            continue;
+        }
+        redraw();
+    }
+    place(text.size());
+    screen_.line_end();
+    touched();
+    return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The console operations the programs call: the text screen, the keyboard and the
+// speaker of the emulated PC, presented through whichever backend shows it.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/backends/backend.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+// About one tick of the PC's timer: how long a waiting poll waits for a key.
+inline constexpr std::chrono::milliseconds frame_ms{55};
+
+class Console {
+public:
+    explicit Console(Backend& backend);
+
+    // Screen.
+    void clear() { screen_.clear(); touched(); }
+    void set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
+    void locate(int row, int column) { screen_.locate(row, column); touched(); }
+    void print(std::string_view text) { screen_.print(text); touched(); }
+    void print_line(std::string_view text = {}) { screen_.print(text); screen_.line_end(); touched(); }
+    void move_to_column(int column) { screen_.move_to_column(column); touched(); }
+    void print_right_aligned(long long value, int width);
+    void print_number(float value);  // the number form
+    void beep();
+
+    const TextScreen& screen() const { return screen_; }
+    int beep_count() const { return beeps_; }
+
+    // Keyboard. A key without a character arrives as code 0, then its scan code.
+    std::uint8_t read_key();                      // waits for one key press
+    std::optional<std::uint8_t> poll_key();       // never waits (a program at work)
+    std::optional<std::uint8_t> poll_key_waiting();  // waits up to one frame (a program idling)
+    // Prints the prompt, lets the user type and edit a line (Backspace, Left/Right,
+    // Home/End, Del; Esc clears), ends at Enter with a line end; returns the text.
+    std::string read_line(std::string_view prompt, std::size_t max_length = 255);
+
+    // Shows the screen now (before a long computation, or at the end of a program).
+    void present();
+
+private:
+    void touched();  // presents at most once a frame while the program works
+    std::optional<std::uint8_t> take(std::optional<Key> key);
+
+    Backend& backend_;
+    TextScreen screen_;
+    std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
+    int beeps_ = 0;
+    std::chrono::steady_clock::time_point last_present_{};
+};
+
+}  // namespace platform

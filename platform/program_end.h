@@ -1,0 +1,19 @@
+#pragma once
+// Ends the program from anywhere (a key script used up, Ctrl-C, a hang-up), after the
+// stack has unwound so that every file is closed. Caught once, by the launcher.
+#include <string>
+
+namespace platform {
+
+struct ProgramEnd {
+    int status;          // the process exit status
+    std::string reason;  // recorded in the state dump
+};
+
+namespace exit_status {
+inline constexpr int normal = 0;
+inline constexpr int script_used_up = 3;
+inline constexpr int interrupted = 130;
+}  // namespace exit_status
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// The 25x80 text screen of the emulated PC: cells in code page 437, colours by number,
+// the cursor, wrapping, scrolling of rows 1-24 and the fixed row 25.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int screen_rows = 25;
+inline constexpr int screen_columns = 80;
+inline constexpr int scrolling_rows = 24;  // row 25 never scrolls
+inline constexpr int blink_offset = 16;    // added to a foreground colour to make it blink
+
+struct Cell {
+    std::uint8_t code = ' ';       // code page 437 byte
+    std::uint8_t foreground = 7;   // 0-15, +16 for blinking
+    std::uint8_t background = 0;   // 0-7
+    bool operator==(const Cell&) const = default;
+};
+
+class TextScreen {
+public:
+    TextScreen();
+
+    void clear();                                   // blanks in the current colours, cursor to 1,1
+    void set_colours(int foreground, int background);
+    void locate(int row, int column);               // 1-based; clamped to the screen
+    void print(std::string_view text);              // from the cursor; CR acts as a line end
+    void line_end();                                // cursor to column 1 of the next row, scrolling at 24
+    void move_to_column(int column);                // blanks up to `column` on the current row
+
+    const Cell& cell(int row, int column) const;    // 1-based
+    int cursor_row() const { return row_; }
+    int cursor_column() const { return column_; }
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+
+    // Counts every change to a cell or the cursor, so that a backend can tell
+    // cheaply whether anything is left to show.
+    std::uint64_t generation() const { return generation_; }
+
+private:
+    void put(std::uint8_t code);
+    void scroll_up();
+    Cell blank() const;
+
+    std::array<std::array<Cell, screen_columns>, screen_rows> cells_{};
+    int row_ = 1;
+    int column_ = 1;
+    int foreground_ = 7;
+    int background_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace platform
