@@ -39,7 +39,8 @@ public:
 
     // Names (without folder) of the files matching a pattern such as "*.ADV" or
     // "B:CAVE.SL?", sorted; empty when none match. `*` and `?` work as in DOS,
-    // letters case-insensitively.
+    // letters case-insensitively; a name that ends at a drive or folder ("B:") lists
+    // every file there. Folders are never listed.
     std::vector<std::string> list(std::string_view pattern) const;
     // Deletes every file matching the pattern; 53 when none matches.
     void remove(std::string_view pattern) const;

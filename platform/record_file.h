@@ -23,8 +23,9 @@ public:
     int record_length() const { return length_; }
     std::uintmax_t size_bytes() const;
 
-    // `record_number` is rounded halves-to-even; 63 when it is 0 or below (or absurdly
-    // large). `bytes` is cut or blank-filled to the record length.
+    // `record_number` is rounded halves-to-even; 63 when it is 0 or below, or above
+    // 16,777,216. `bytes` is cut or blank-filled to the record length. A full disk
+    // gives 61; using a file that is not open gives 52 (bad file number).
     void write(float record_number, std::string_view bytes);
     // The record's bytes; those past the end of the file read as NULs.
     std::string read(float record_number) const;

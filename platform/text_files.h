@@ -30,6 +30,11 @@ public:
     // one when that line was the last of the file and had no line end.
     long long line_number() const { return line_number_; }
 
+    // Passes over whole lines up to and including the first one that contains `needle`
+    // (bytes compared exactly); false, at the end of the file, when none does. Searches
+    // in large blocks, so that going back over a long file stays cheap.
+    bool skip_past_line_containing(std::string_view needle);
+
     // Data items. Blanks, CRs and LFs before an item are skipped (62 when the file ends
     // there). After the item, blanks are skipped and one comma or one line end consumed.
     // A number item ends at a blank, a comma or the end of the line; its text is stored

@@ -1,0 +1,106 @@
+#include "platform/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/numbers.h"
+#include "platform/run_time_error.h"
+
+namespace platform {
+
+namespace en = error_numbers;
+
+namespace {
+
+
+// Far beyond any record number a program uses, yet small enough that no offset
+// overflows: a larger number is as bad as 0.
+constexpr long long highest_record_number = 16'777'216;
+
+[[noreturn]] void fail(int number) { throw RunTimeError{number}; }
+
+}  // namespace
+
+RecordFile::RecordFile(const DosFiles& files, std::string_view dos_name, int record_length)
+    : length_(record_length) {
+    if (record_length < 1) fail(en::illegal_function_call);
+    const std::filesystem::path path = files.for_writing(dos_name);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) fail(error_number_for_errno(errno));
+}
+
+RecordFile::~RecordFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), length_(std::exchange(other.length_, 0)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        length_ = std::exchange(other.length_, 0);
+    }
+    return *this;
+}
+
+void RecordFile::close() {
+    if (fd_ < 0) return;
+    // The descriptor is gone even when close reports a failure of earlier writes.
+    const int result = ::close(std::exchange(fd_, -1));
+    if (result != 0 && errno != EINTR) fail(error_number_for_errno(errno));
+}
+
+std::uintmax_t RecordFile::size_bytes() const {
+    if (fd_ < 0) fail(en::bad_file_number);
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) fail(error_number_for_errno(errno));
+    return static_cast<std::uintmax_t>(info.st_size);
+}
+
+long long RecordFile::offset_of(float record_number) const {
+    if (fd_ < 0) fail(en::bad_file_number);
+    const long long number = whole_in_range(record_number, 1, highest_record_number, 0);
+    if (number < 1) fail(en::bad_record_number);
+    return (number - 1) * length_;
+}
+
+void RecordFile::write(float record_number, std::string_view bytes) {
+    const long long offset = offset_of(record_number);
+    std::string record(bytes.substr(0, static_cast<std::size_t>(length_)));
+    record.resize(static_cast<std::size_t>(length_), ' ');
+
+    std::size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t written =
+            ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(offset + done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) fail(error_number_for_errno(errno));
+        // Writing nothing at all means there is no room left.
+        if (written == 0) fail(en::disk_full);
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::string RecordFile::read(float record_number) const {
+    const long long offset = offset_of(record_number);
+    std::string record(static_cast<std::size_t>(length_), '\0');
+
+    std::size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t got =
+            ::pread(fd_, record.data() + done, record.size() - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(error_number_for_errno(errno));
+        if (got == 0) break;  // the end of the file: the rest stays NUL
+        done += static_cast<std::size_t>(got);
+    }
+    return record;
+}
+
+}  // namespace platform

@@ -1,0 +1,280 @@
+#include "platform/text_files.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "platform/numbers.h"
+#include "platform/run_time_error.h"
+
+namespace platform {
+
+namespace en = error_numbers;
+
+namespace {
+
+
+constexpr int ctrl_z = 26;
+constexpr std::size_t stream_buffer_bytes = std::size_t{1} << 18;
+
+[[noreturn]] void fail(int number) { throw RunTimeError{number}; }
+
+// The error number of a failed read or write; a write that fails without telling
+// why has run out of room.
+int stream_error_number(int saved_errno, int fallback) {
+    return saved_errno != 0 ? error_number_for_errno(saved_errno) : fallback;
+}
+
+// Opens `path` as a stream with a large buffer of its own, so that sources of millions
+// of lines are read (and output written) in big blocks, never loaded whole.
+template <class Stream>
+Stream open_buffered(const std::filesystem::path& path, const char* mode) {
+    auto buffer = std::make_unique_for_overwrite<char[]>(stream_buffer_bytes);
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (file == nullptr) fail(error_number_for_errno(errno));
+    std::setvbuf(file, buffer.get(), _IOFBF, stream_buffer_bytes);
+    return Stream(file, typename Stream::deleter_type{std::move(buffer)});
+}
+
+bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == EOF; }
+
+}  // namespace
+
+// ---- TextInput ----
+
+TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : name_(dos_name) {
+    const std::filesystem::path path = files.existing(dos_name);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) fail(en::path_file_access_error);
+    file_ = open_buffered<decltype(file_)>(path, "rb");
+}
+
+void TextInput::close() {
+    file_.reset();
+    peeked_ = nothing_peeked;
+}
+
+int TextInput::fetch() {
+    std::FILE* file = file_.get();
+    errno = 0;
+    const int c = getc_unlocked(file);
+    if (c == EOF) {
+        if (std::ferror(file)) fail(stream_error_number(errno, en::disk_not_ready));
+        return EOF;
+    }
+    if (c != ctrl_z) return c;
+    // The Ctrl-Z that old editors put at the end of a text file is not part of it;
+    // one anywhere else is an ordinary byte.
+    const int next = getc_unlocked(file);
+    if (next == EOF) return EOF;
+    std::ungetc(next, file);
+    return c;
+}
+
+int TextInput::peek() {
+    if (!file_) fail(en::bad_file_number);
+    if (peeked_ == nothing_peeked) peeked_ = fetch();
+    return peeked_;
+}
+
+int TextInput::get() {
+    const int c = peek();
+    if (c != EOF) peeked_ = nothing_peeked;
+    return c;
+}
+
+bool TextInput::at_end() { return peek() == EOF; }
+
+void TextInput::consume_line_end(int first) {
+    ++line_number_;
+    if (first == '\r' && peek() == '\n') get();
+}
+
+std::string TextInput::read_line() {
+    if (at_end()) fail(en::input_past_end);
+    std::string line;
+    for (;;) {
+        const int c = get();
+        if (c == EOF) break;
+        if (at_line_end(c)) {
+            consume_line_end(c);
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return line;
+}
+
+namespace {
+// The line ends within window[from, to), CR LF counted once. A CR at to - 1 must have
+// its successor inside the window.
+long long count_line_ends(const std::string& window, std::size_t from, std::size_t to) {
+    long long count = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        if (window[i] == '\n' || (window[i] == '\r' && window[i + 1] != '\n')) ++count;
+    }
+    return count;
+}
+}  // namespace
+
+bool TextInput::skip_past_line_containing(std::string_view needle) {
+    if (needle.empty() || needle.find_first_of("\r\n") != std::string_view::npos) {
+        // Every line holds the empty text, no line holds a line end.
+        if (needle.empty() && !at_end()) {
+            read_line();
+            return true;
+        }
+        while (!at_end()) read_line();
+        return false;
+    }
+    if (peek() == EOF) return false;
+    std::FILE* file = file_.get();
+    // The window starts at the peeked byte, which the stream has already delivered.
+    off_t base = ftello(file) - 1;
+    std::string window(1, static_cast<char>(peeked_));
+    peeked_ = nothing_peeked;
+    constexpr std::size_t block_bytes = std::size_t{1} << 20;
+    std::string block(block_bytes, '\0');
+    bool file_ended = false;
+    auto read_more = [&] {
+        const std::size_t got = std::fread(block.data(), 1, block_bytes, file);
+        if (got < block_bytes) {
+            if (std::ferror(file)) fail(stream_error_number(errno, en::disk_not_ready));
+            file_ended = true;
+        }
+        window.append(block, 0, got);
+    };
+    auto resume_at = [&](std::size_t offset) {
+        if (fseeko(file, base + static_cast<off_t>(offset), SEEK_SET) != 0) fail(error_number_for_errno(errno));
+    };
+    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+    std::size_t searched = 0;  // the window before this offset holds no match
+    for (;;) {
+        auto found = std::search(window.begin() + static_cast<std::ptrdiff_t>(searched), window.end(), searcher);
+        if (found != window.end()) {
+            const std::size_t match = static_cast<std::size_t>(found - window.begin());
+            std::size_t end;
+            while ((end = window.find_first_of("\r\n", match + needle.size())) == std::string::npos && !file_ended)
+                read_more();
+            if (end == std::string::npos) {  // the last line of the file, without a line end
+                line_number_ += count_line_ends(window, 0, match);
+                resume_at(window.size());
+                return true;
+            }
+            if (window[end] == '\r' && end + 1 == window.size() && !file_ended) read_more();
+            std::size_t after = end + 1;
+            if (window[end] == '\r' && after < window.size() && window[after] == '\n') ++after;
+            line_number_ += count_line_ends(window, 0, end) + 1;
+            resume_at(after);
+            return true;
+        }
+        if (file_ended) {
+            line_number_ += count_line_ends(window, 0, window.size() - (window.back() == '\r' ? 1 : 0)) +
+                            (window.back() == '\r' ? 1 : 0);
+            resume_at(window.size());
+            return false;
+        }
+        // Keep what a match could still begin in, and a CR whose LF may follow.
+        std::size_t keep_from = window.size() >= needle.size() ? window.size() - (needle.size() - 1) : 0;
+        if (keep_from > 0 && window[keep_from - 1] == '\r') --keep_from;
+        line_number_ += count_line_ends(window, 0, keep_from);
+        window.erase(0, keep_from);
+        base += static_cast<off_t>(keep_from);
+        searched = 0;
+        read_more();
+    }
+}
+
+void TextInput::skip_to_item() {
+    for (;;) {
+        const int c = peek();
+        if (c == EOF) fail(en::input_past_end);
+        if (c == ' ') {
+            get();
+        } else if (at_line_end(c)) {
+            consume_line_end(get());
+        } else {
+            return;
+        }
+    }
+}
+
+void TextInput::finish_item() {
+    while (peek() == ' ') get();
+    const int c = peek();
+    if (c == ',') {
+        get();
+    } else if (at_line_end(c)) {
+        consume_line_end(get());
+    }
+}
+
+float TextInput::read_number_item(std::string* text) {
+    skip_to_item();
+    std::string item;
+    while (!is_item_end(peek())) item.push_back(static_cast<char>(get()));
+    finish_item();
+    const float value = read_decimal(item);
+    if (text != nullptr) *text = std::move(item);
+    return value;
+}
+
+std::string TextInput::read_text_item() {
+    skip_to_item();
+    std::string item;
+    if (peek() == '"') {
+        get();
+        // A quoted text ends at its closing quote, and at the latest with its line.
+        for (int c = peek(); c != '"' && c != EOF && !at_line_end(c); c = peek()) {
+            item.push_back(static_cast<char>(get()));
+        }
+        if (peek() == '"') get();
+    } else {
+        for (int c = peek(); c != ',' && c != EOF && !at_line_end(c); c = peek()) {
+            item.push_back(static_cast<char>(get()));
+        }
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+    }
+    finish_item();
+    return item;
+}
+
+// ---- TextOutput ----
+
+TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name)
+    : file_(open_buffered<decltype(file_)>(files.for_writing(dos_name), "wb")) {}
+
+TextOutput::~TextOutput() = default;
+
+TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
+    // The unique_ptr closes the old stream before it takes over the new buffer.
+    if (this != &other) file_ = std::move(other.file_);
+    return *this;
+}
+
+void TextOutput::write_line(std::string_view text) {
+    if (!file_) fail(en::bad_file_number);
+    static constexpr char line_end[] = {'\r', '\n'};
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size() ||
+        std::fwrite(line_end, 1, sizeof line_end, file_.get()) != sizeof line_end) {
+        fail(stream_error_number(errno, en::disk_full));
+    }
+}
+
+void TextOutput::close() {
+    if (!file_) return;
+    errno = 0;
+    const bool flushed = std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+    int saved = flushed ? 0 : errno;
+    // release() leaves the buffer with the deleter until fclose is done with it.
+    errno = 0;
+    const bool closed = std::fclose(file_.release()) == 0;
+    if (!closed && saved == 0) saved = errno;
+    file_.get_deleter().buffer.reset();
+    if (!flushed || !closed) fail(stream_error_number(saved, en::disk_full));
+}
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+// DOS names on the Linux file system: drives, separators, case, patterns, errors.
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/run_time_error.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DosFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("storyloom-" + std::string(test->name()) + "-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(std::random_device{}()));
+        fs::create_directories(root_ / "b");
+        fs::create_directories(root_ / "c");
+        files_.map_drive('B', root_ / "b");
+        files_.map_drive('C', root_ / "c");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path make_file(const fs::path& path, const std::string& contents = "x") {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+    static std::string contents_of(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    template <class Action>
+    static int error_of(Action action) {
+        try {
+            action();
+        } catch (const RunTimeError& error) {
+            return error.number;
+        }
+        return 0;
+    }
+
+    fs::path root_;
+    DosFiles files_;
+};
+
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    bool matches;
+};
+
+TEST(DosPatternTest, MatchesLikeDos) {
+    const PatternCase cases[] = {
+        {"CAVE.SL1", "CAVE.SL?", true},   {"cave.sl6", "CAVE.SL?", true},
+        {"CAVE.SLX", "cave.sl?", true},   {"CAVE.SL10", "CAVE.SL?", false},
+        {"CAVE.SL", "CAVE.SL?", false},   {"CAVE.SL1", "CAVE.SL1", true},
+        {"CAVE.ADV", "*.ADV", true},      {"CAVE.ADV.BAK", "*.ADV", false},
+        {".ADV", "*.ADV", true},          {"CAVE.ADV", "C*V*.A?V", true},
+        {"AAB", "*AB", true},             {"ABAB", "*AB*AB", true},
+        {"README", "*.*", true},          {"README.TXT", "*.*", true},
+        {"README", "README.*", true},     {"README", "README.", true},
+        {"README.TXT", "README.", false}, {"X", "?", true},
+        {"XY", "?", false},               {"", "*", true},
+        {"CAVE.ADV", "*", true},          {"CAVE.ADV", "CAVE", false},
+        {"\x82T\x82.ADV", "\x82T\x82.*", true},
+    };
+    for (const PatternCase& c : cases) {
+        EXPECT_EQ(matches_pattern(c.name, c.pattern), c.matches) << c.name << " against " << c.pattern;
+    }
+}
+
+TEST_F(DosFilesTest, FindsNamesWithoutRegardToCaseExactMatchFirst) {
+    make_file(root_ / "b" / "cave.adv");
+    make_file(root_ / "b" / "CAVE.ADV");
+    make_file(root_ / "b" / "Story.Adv");
+
+    EXPECT_EQ(files_.existing("B:cave.adv"), root_ / "b" / "cave.adv");
+    EXPECT_EQ(files_.existing("B:CAVE.ADV"), root_ / "b" / "CAVE.ADV");
+    // Of several that differ only in case, the same one every time.
+    EXPECT_EQ(files_.existing("B:Cave.Adv"), root_ / "b" / "CAVE.ADV");
+    EXPECT_EQ(files_.existing("b:STORY.ADV"), root_ / "b" / "Story.Adv");
+}
+
+TEST_F(DosFilesTest, SeparatorsAndDrivesLeadIntoTheDriveFolder) {
+    const fs::path cave = make_file(root_ / "b" / "Sub" / "Cave.adv");
+    for (const char* name : {"B:SUB\\CAVE.ADV", "B:sub/cave.adv", "B:\\SUB\\CAVE.ADV", "B:/Sub/Cave.adv",
+                             "B:SUB\\..\\SUB\\.\\CAVE.ADV", "B:SUB\\CAVE.ADV   "}) {
+        EXPECT_EQ(files_.existing(name), cave) << name;
+    }
+}
+
+TEST_F(DosFilesTest, NamesWithoutDriveAreOnDriveC) {
+    const fs::path own = make_file(root_ / "c" / "TEMPFILE.!@#");
+    EXPECT_EQ(files_.existing("tempfile.!@#"), own);
+    EXPECT_EQ(files_.existing("\\TEMPFILE.!@#"), own);
+}
+
+struct NameErrorCase {
+    const char* name;
+    int number;
+};
+
+TEST_F(DosFilesTest, RefusesBadNamesMissingFoldersAndEscapes) {
+    make_file(root_ / "b" / "SUB" / "CAVE.ADV");
+    make_file(root_ / "b" / "PLAIN.TXT");
+    make_file(root_ / "OUTSIDE.TXT");
+    const NameErrorCase cases[] = {
+        {"", 64},
+        {"    ", 64},
+        {"B:", 64},
+        {"B:CAVE*.ADV", 64},
+        {"B:CA?E.ADV", 64},
+        {"B:CA\x01VE.ADV", 64},
+        {"B:SUB:CAVE.ADV", 64},
+        {"B:SUB\\\\CAVE.ADV", 64},
+        {"B:S*B\\CAVE.ADV", 64},
+        {"B:SUB\\", 64},
+        {"B:..\\OUTSIDE.TXT", 76},
+        {"B:SUB\\..\\..\\OUTSIDE.TXT", 76},
+        {"B:\\..\\b\\PLAIN.TXT", 76},
+        {"B:NOSUCH\\CAVE.ADV", 76},
+        {"B:PLAIN.TXT\\CAVE.ADV", 76},
+        {"G:CAVE.ADV", 76},
+        {"B:MISSING.ADV", 53},
+        {"B:SUB\\MISSING.ADV", 53},
+    };
+    for (const NameErrorCase& c : cases) {
+        EXPECT_EQ(error_of([&] { files_.existing(c.name); }), c.number) << '"' << c.name << '"';
+    }
+    for (const NameErrorCase& c : cases) {
+        if (c.number == 53) continue;
+        EXPECT_EQ(error_of([&] { files_.for_writing(c.name); }), c.number) << '"' << c.name << '"';
+    }
+}
+
+TEST_F(DosFilesTest, ADriveWhoseFolderIsGoneIsNotReady) {
+    files_.map_drive('D', root_ / "gone");
+    EXPECT_EQ(error_of([&] { files_.existing("D:CAVE.ADV"); }), error_numbers::disk_not_ready);
+}
+
+TEST_F(DosFilesTest, WritingTakesAnExistingNameElseTheNameAsGiven) {
+    make_file(root_ / "b" / "Sub" / "CAVE.SL1");
+    EXPECT_EQ(files_.for_writing("B:sub\\cave.sl1"), root_ / "b" / "Sub" / "CAVE.SL1");
+    EXPECT_EQ(files_.for_writing("B:sub\\New.Sl2"), root_ / "b" / "Sub" / "New.Sl2");
+}
+
+TEST_F(DosFilesTest, ExistsOnlyForFiles) {
+    make_file(root_ / "b" / "CAVE.ADV");
+    fs::create_directories(root_ / "b" / "FOLDER.ADV");
+    EXPECT_TRUE(files_.exists("B:cave.adv"));
+    EXPECT_FALSE(files_.exists("B:OTHER.ADV"));
+    EXPECT_FALSE(files_.exists("B:FOLDER.ADV"));
+    EXPECT_FALSE(files_.exists("B:NOSUCH\\CAVE.ADV"));
+    EXPECT_EQ(error_of([&] { files_.exists("B:*.ADV"); }), error_numbers::bad_file_name);
+}
+
+TEST_F(DosFilesTest, ListsMatchingFilesSorted) {
+    for (const char* name : {"CAVE.SL3", "CAVE.SL1", "cave.slx", "CAVE.SL10", "CAVE.ADV", "OTHER.SL1"}) {
+        make_file(root_ / "b" / name);
+    }
+    fs::create_directories(root_ / "b" / "CAVE.SLD");
+
+    EXPECT_EQ(files_.list("B:CAVE.SL?"), (std::vector<std::string>{"CAVE.SL1", "CAVE.SL3", "cave.slx"}));
+    EXPECT_EQ(files_.list("b:*.adv"), (std::vector<std::string>{"CAVE.ADV"}));
+    EXPECT_EQ(files_.list("B:"), (std::vector<std::string>{"CAVE.ADV", "CAVE.SL1", "CAVE.SL10", "CAVE.SL3",
+                                                            "OTHER.SL1", "cave.slx"}));
+    EXPECT_TRUE(files_.list("B:*.GR?").empty());
+    EXPECT_EQ(error_of([&] { files_.list("B:NOSUCH\\*.*"); }), error_numbers::path_not_found);
+}
+
+TEST_F(DosFilesTest, RemovesTheEarlierSetByPattern) {
+    for (int n = 1; n <= 6; ++n) make_file(root_ / "b" / ("CAVE.SL" + std::to_string(n)));
+    for (const char* keep : {"CAVE.SL10", "CAVE.ADV", "CAVES.SL1"}) make_file(root_ / "b" / keep);
+
+    files_.remove("B:CAVE.SL?");
+
+    EXPECT_TRUE(files_.list("B:CAVE.SL?").empty());
+    EXPECT_EQ(files_.list("B:*.*"), (std::vector<std::string>{"CAVE.ADV", "CAVE.SL10", "CAVES.SL1"}));
+    EXPECT_EQ(error_of([&] { files_.remove("B:CAVE.SL?"); }), error_numbers::file_not_found);
+}
+
+TEST_F(DosFilesTest, RenamesWithinADrive) {
+    make_file(root_ / "c" / "TEMPFILE.!@#", "converted");
+    make_file(root_ / "c" / "OTHER.ADV");
+
+    files_.rename("tempfile.!@#", "CAVE.ADV");
+    EXPECT_FALSE(files_.exists("TEMPFILE.!@#"));
+    EXPECT_EQ(contents_of(files_.existing("CAVE.ADV")), "converted");
+
+    EXPECT_EQ(error_of([&] { files_.rename("MISSING.ADV", "NEW.ADV"); }), error_numbers::file_not_found);
+    EXPECT_EQ(error_of([&] { files_.rename("CAVE.ADV", "other.adv"); }), error_numbers::file_already_exists);
+    EXPECT_EQ(error_of([&] { files_.rename("CAVE.ADV", "B:CAVE.ADV"); }), 74);
+    EXPECT_EQ(contents_of(root_ / "c" / "CAVE.ADV"), "converted");
+
+    // A name differing only in case still names the file itself.
+    files_.rename("CAVE.ADV", "Cave.adv");
+    EXPECT_EQ(files_.list("CAVE.*"), (std::vector<std::string>{"Cave.adv"}));
+}
+
+TEST(DosErrorNumberTest, SystemFailuresBecomeRunTimeErrors) {
+    const std::pair<int, int> cases[] = {
+        {ENOENT, 53}, {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {EROFS, 70}, {EACCES, 70}, {EPERM, 70},
+        {EIO, 71},    {ENOSPC, 61},  {EFBIG, 61},        {EDQUOT, 61}, {EISDIR, 75},
+    };
+    for (const auto& [error, number] : cases) EXPECT_EQ(error_number_for_errno(error), number) << error;
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,142 @@
+// Fixed-length record files addressed by record number.
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "platform/run_time_error.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("storyloom-" + std::string(test->name()) + "-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(std::random_device{}()));
+        fs::create_directories(root_);
+        files_.map_drive('B', root_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    std::string read_raw(const std::string& name) {
+        std::ifstream in(root_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    template <class Action>
+    static int error_of(Action action) {
+        try {
+            action();
+        } catch (const RunTimeError& error) {
+            return error.number;
+        }
+        return 0;
+    }
+
+    fs::path root_;
+    DosFiles files_;
+};
+
+TEST_F(RecordFileTest, WritingARecordExtendsTheFile) {
+    RecordFile file(files_, "B:CAVE.SL4", 6);
+    EXPECT_EQ(file.size_bytes(), 0u);
+    file.write(3, "ABC");
+    EXPECT_EQ(file.size_bytes(), 18u);
+    EXPECT_EQ(file.read(3), "ABC   ");
+    EXPECT_EQ(file.read(1), std::string(6, '\0'));
+    EXPECT_EQ(file.read(9), std::string(6, '\0'));  // past the end
+    file.write(1, "FIRST");
+    file.close();
+    EXPECT_EQ(read_raw("CAVE.SL4"), "FIRST "s + std::string(6, '\0') + "ABC   ");
+}
+
+TEST_F(RecordFileTest, RecordsAreCutOrFilledToTheirLength) {
+    RecordFile file(files_, "B:WORDS.SL5", 5);
+    file.write(1, "TOO LONG FOR IT");
+    file.write(2, "");
+    file.write(3, "EXACT");
+    EXPECT_EQ(file.read(1), "TOO L");
+    EXPECT_EQ(file.read(2), "     ");
+    EXPECT_EQ(file.read(3), "EXACT");
+    EXPECT_EQ(file.size_bytes(), 15u);
+}
+
+TEST_F(RecordFileTest, RecordNumbersRoundHalvesToEven) {
+    const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {1.5f, 2}, {0.6f, 1}, {2.49f, 2}, {4.0f, 4}};
+    for (const auto& [number, record] : cases) {
+        RecordFile file(files_, "B:ROUND.DAT", 2);
+        file.write(number, "XX");
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(file.read(static_cast<float>(n)) == "XX", n == record) << number << " record " << n;
+        }
+        EXPECT_EQ(file.size_bytes(), static_cast<std::uintmax_t>(record) * 2) << number;
+        file.close();
+        fs::remove(root_ / "ROUND.DAT");
+    }
+}
+
+TEST_F(RecordFileTest, BadRecordNumbers) {
+    RecordFile file(files_, "B:BAD.DAT", 4);
+    const float cases[] = {0.0f, -1.0f, 0.5f, 0.4f, -0.5f, 16'777'217.0f * 2, 1e30f,
+                           std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (float number : cases) {
+        EXPECT_EQ(error_of([&] { file.write(number, "X"); }), error_numbers::bad_record_number) << number;
+        EXPECT_EQ(error_of([&] { file.read(number); }), error_numbers::bad_record_number) << number;
+    }
+    EXPECT_EQ(file.size_bytes(), 0u);
+}
+
+TEST_F(RecordFileTest, ReopenedFileKeepsItsRecordsAndLaterWritesWin) {
+    {
+        RecordFile file(files_, "B:MSG.SL3", 4);
+        file.write(1, "ONE");
+        file.write(2, "TWO");
+    }
+    RecordFile file(files_, "b:msg.sl3", 4);
+    EXPECT_EQ(file.size_bytes(), 8u);
+    file.write(2, "NEW");
+    EXPECT_EQ(file.read(1), "ONE ");
+    EXPECT_EQ(file.read(2), "NEW ");
+}
+
+TEST_F(RecordFileTest, MovedFileStaysUsable) {
+    RecordFile first(files_, "B:FIRST.DAT", 3);
+    RecordFile second(files_, "B:SECOND.DAT", 3);
+    second.write(1, "TWO");
+    second = std::move(first);
+    EXPECT_FALSE(first.is_open());
+    EXPECT_EQ(second.record_length(), 3);
+    second.write(1, "ONE");
+    RecordFile third(std::move(second));
+    EXPECT_EQ(third.read(1), "ONE");
+    EXPECT_EQ(read_raw("SECOND.DAT"), "TWO");
+}
+
+TEST_F(RecordFileTest, OpeningAndWritingFailures) {
+    fs::create_directories(root_ / "FOLDER.SL2");
+    EXPECT_EQ(error_of([&] { RecordFile(files_, "B:FOLDER.SL2", 10); }), error_numbers::path_file_access_error);
+    EXPECT_EQ(error_of([&] { RecordFile(files_, "B:NOSUCH\\CAVE.SL2", 10); }), error_numbers::path_not_found);
+    if (fs::exists("/dev/full")) {
+        files_.map_drive('E', "/dev");
+        RecordFile full(files_, "E:FULL", 10);
+        EXPECT_EQ(error_of([&] { full.write(1, "X"); }), error_numbers::disk_full);
+    }
+}
+
+}  // namespace
+}  // namespace platform
