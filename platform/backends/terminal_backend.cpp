@@ -192,6 +192,26 @@ TerminalBackend::~TerminalBackend() {
     endwin();
     delscreen(terminal_);
     active_terminal = nullptr;
+    leave_last_screen_behind();
+}
+
+// Leaving the alternate screen wipes what the program showed last; a PC left its last
+// screen standing ("CONVERSION COMPLETED."), so its text rows are written out again as
+// plain glyphs, down to the last row that holds anything.
+void TerminalBackend::leave_last_screen_behind() const {
+    int last_row = 0;
+    for (int row = 0; row < screen_rows; ++row)
+        for (const Cell& cell : shown_[row])
+            if (cell.code != ' ' && cell.code != 0 && cell.code != 255) last_row = row + 1;
+    std::string text;
+    for (int row = 0; row < last_row; ++row) {
+        std::string line;
+        for (const Cell& cell : shown_[row]) append_utf8(line, cp437_glyph(cell.code));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + "\n";
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 void TerminalBackend::throw_if_interrupted() {

@@ -60,6 +60,7 @@ private:
     void draw_cell(int row, int column, const Cell& cell);
     void show_enlarge_notice(int rows, int columns);
     void place_cursor();
+    void leave_last_screen_behind() const;
 
     TerminalSignals signals_;
     struct screen* terminal_ = nullptr;

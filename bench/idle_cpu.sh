@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# How much processor time a program of the kit takes while it waits for a key in a real
+# terminal (tmux, 80x25): the share of one core over a few seconds of waiting, taken from
+# the process's own CPU time (utime + stime in /proc/PID/stat). Target: under 2%.
+#
+#   bench/idle_cpu.sh                              sltabs (build/) at its first prompt
+#   bench/idle_cpu.sh [STEP...] [--seconds N] -- COMMAND [ARGUMENT...]
+#
+# Steps run in the order given, once the program has started:
+#   --wait-for TEXT   wait until TEXT shows on the screen
+#   --send KEY        send a tmux key (Enter, Down, F1, or literal text)
+# The figure is taken after the last step, e.g. sloom at its start screen:
+#   bench/idle_cpu.sh --wait-for "(C/M)?" --send c --wait-for "..." -- build/compiler/sloom
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+# shellcheck source=../tests/terminal/tmux_harness.sh
+source "$root/tests/terminal/tmux_harness.sh"
+
+seconds=5
+steps=()
+while (($# > 0)); do
+    case "$1" in
+        --wait-for | --send) steps+=("$1" "$2"); shift 2 ;;
+        --seconds) seconds="$2"; shift 2 ;;
+        --) shift; break ;;
+        *) echo "usage: $0 [--wait-for TEXT | --send KEY]... [--seconds N] -- COMMAND [ARGUMENT...]" >&2; exit 2 ;;
+    esac
+done
+if (($# == 0)); then
+    set -- "${STORYLOOM_BUILD_DIR:-$root/build}/tabconv/sltabs"
+    ((${#steps[@]} > 0)) || steps=(--wait-for "Enter name of your adventure file")
+fi
+[[ -x "$1" ]] || { echo "$1 is not an executable program (build it first: scripts/build)" >&2; exit 2; }
+
+session="idle"
+trap 'tmux_stop "$session"' EXIT
+tmux_start "$session" 80 25 "$@"
+for ((i = 0; i < ${#steps[@]}; i += 2)); do
+    case "${steps[i]}" in
+        --wait-for) tmux_wait_for "$session" "${steps[i + 1]}" ;;
+        --send) tmux_send "$session" "${steps[i + 1]}" ;;
+    esac
+done
+
+# The pane runs the program through a shell and env, which may or may not exec it:
+# follow the first child down to the process that has none.
+pid="$(_tmux display-message -p -t "$session" '#{pane_pid}')"
+while child="$(pgrep -P "$pid" | head -n 1)" && [[ -n "$child" ]]; do pid="$child"; done
+
+cpu_ticks() {
+    local stat
+    stat="$(< "/proc/$pid/stat")"
+    # The fields after the command name, which may itself hold blanks and parentheses.
+    read -r -a fields <<< "${stat##*) }"
+    echo $((fields[11] + fields[12]))  # utime and stime, the 14th and 15th fields
+}
+ticks_per_second="$(getconf CLK_TCK)"
+
+start_ticks="$(cpu_ticks)"
+start_time="$(date +%s.%N)"
+sleep "$seconds"
+end_ticks="$(cpu_ticks)"
+end_time="$(date +%s.%N)"
+
+awk -v ticks=$((end_ticks - start_ticks)) -v hz="$ticks_per_second" -v t0="$start_time" -v t1="$end_time" \
+    -v what="$(< "/proc/$pid/comm") (pid $pid)" \
+    'BEGIN { printf "%s waiting: %.2f%% of one core over %.1f s\n", what, 100 * ticks / hz / (t1 - t0), t1 - t0 }'

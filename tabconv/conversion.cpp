@@ -1,0 +1,97 @@
+#include "tabconv/conversion.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/numbers.h"
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+
+namespace tabconv {
+
+namespace {
+
+constexpr char tab = '\t';
+constexpr long long most_blanks = 255;
+// The run-time's number for a rename between two disks.
+constexpr int rename_across_disks = 74;
+// A name without a drive letter is on the drive the program was started from.
+constexpr char current_drive = 'C';
+
+char drive_of(std::string_view dos_name) {
+    if (dos_name.size() >= 2 && dos_name[1] == ':')
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(dos_name[0])));
+    return current_drive;
+}
+
+// A name that finds no file is not the temporary file; opening it reports why.
+bool is_temporary_file(const platform::DosFiles& files, std::string_view dos_name) {
+    try {
+        std::error_code error;
+        return std::filesystem::equivalent(files.existing(dos_name), files.existing(temporary_file_name), error);
+    } catch (const platform::RunTimeError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string expand_tabs(std::string_view line, long long blanks_per_tab) {
+    std::string output;
+    output.reserve(line.size());
+    for (char c : line) {
+        if (c != tab) {
+            output += c;
+            continue;
+        }
+        if (blanks_per_tab < 0 || blanks_per_tab > most_blanks)
+            throw platform::RunTimeError{platform::error_numbers::illegal_function_call};
+        output.append(static_cast<std::size_t>(blanks_per_tab), ' ');
+    }
+    return output;
+}
+
+void write_converted_text(platform::Pc& pc, TabConverterState& state) {
+    // Creating the temporary file would empty a source of that very name before it is read.
+    if (is_temporary_file(pc.files, state.file_name))
+        throw platform::RunTimeError{platform::error_numbers::file_already_open};
+    // The temporary file comes first, so a missing source leaves it behind empty.
+    platform::TextOutput converted(pc.files, temporary_file_name);
+    platform::TextInput source(pc.files, state.file_name);
+    // Rounded once: the value only ever counts blanks. A width no count can have becomes
+    // -1, which fails at the first tab as a negative width does.
+    const long long blanks_per_tab = platform::whole_in_range(state.tab_width, 0, most_blanks, -1);
+    while (!source.at_end()) {
+        const std::string line = source.read_line();
+        pc.console.print_line(line);
+        converted.write_line(expand_tabs(line, blanks_per_tab));
+    }
+    source.close();
+    converted.close();
+    state.conversion_written = true;
+}
+
+// The source is never removed before the converted text stands under its name: the
+// temporary file is renamed over the source in one step (a rename within one file
+// system replaces its target atomically), so at every moment the source's name holds
+// either the old text or the whole new one, and when the rename fails both files are
+// as they were. The two must be on the same drive, as a rename on the PC requires;
+// when the source is on another drive the rename is refused with 74 and the converted
+// text stays in the temporary file, which the error screen then names.
+void replace_source(platform::Pc& pc, const TabConverterState& state) {
+    const std::filesystem::path converted = pc.files.existing(temporary_file_name);
+    const std::filesystem::path source = pc.files.existing(state.file_name);
+    if (pc.files.drive_folder(drive_of(state.file_name)) != pc.files.drive_folder(drive_of(temporary_file_name)))
+        throw platform::RunTimeError{rename_across_disks};
+    std::error_code error;
+    // The converted file takes over the source's permissions; failing that changes nothing
+    // that matters, so it is not reported.
+    const std::filesystem::file_status source_status = std::filesystem::status(source, error);
+    if (!error) std::filesystem::permissions(converted, source_status.permissions(), error);
+    error.clear();
+    std::filesystem::rename(converted, source, error);
+    if (error) throw platform::RunTimeError{platform::error_number_for_errno(error.value())};
+}
+
+}  // namespace tabconv

@@ -1,0 +1,194 @@
+// Runs the programs of the kit headless on every case folder under cases/<program>/<case>/
+// and compares what they leave behind with the case's expectations. A case folder holds:
+//   args               optional; one program argument a line, after --interface=headless
+//   keys               the key script (--keys-file=)
+//   input/             copied into a fresh working folder in which the program runs
+//   expected/screen.txt   the final screen (--dump-screen=), compared exactly
+//   expected/status       the exit status
+//   expected/files/       files the run must leave in the working folder, byte for byte
+//   expected/absent       optional; names that must not exist afterwards (any case)
+// With STORYLOOM_REGENERATE=1 in the environment the run rewrites screen.txt, status and
+// the files already in expected/files instead of comparing (see tests/e2e/regenerate).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "case_files.h"
+#include "child_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::chrono::seconds default_deadline{20};
+
+// The programs' binaries, as the build placed them.
+const std::map<std::string, fs::path>& program_paths() {
+    static const std::map<std::string, fs::path> paths = {
+#ifdef STORYLOOM_SLTABS_PATH
+        {"sltabs", STORYLOOM_SLTABS_PATH},
+#endif
+#ifdef STORYLOOM_SLOOM_PATH
+        {"sloom", STORYLOOM_SLOOM_PATH},
+#endif
+#ifdef STORYLOOM_SLDRAW_PATH
+        {"sldraw", STORYLOOM_SLDRAW_PATH},
+#endif
+    };
+    return paths;
+}
+
+bool regenerating() {
+    const char* value = std::getenv("STORYLOOM_REGENERATE");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// Sanitizer builds run slower; STORYLOOM_E2E_DEADLINE (seconds) gives them more time.
+std::chrono::seconds deadline() {
+    const char* value = std::getenv("STORYLOOM_E2E_DEADLINE");
+    if (value == nullptr) return default_deadline;
+    const long seconds = std::strtol(value, nullptr, 10);
+    return seconds > 0 ? std::chrono::seconds(seconds) : default_deadline;
+}
+
+// Test names keep letters, digits and underscores only, so that a case can be picked
+// with --gtest_filter (where "-" starts the negative patterns).
+std::string test_name_for(const std::string& folder_name) {
+    std::string name = folder_name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') c = '_';
+    return name;
+}
+
+// A fresh folder under the system's temporary folder.
+fs::path make_scratch_folder() {
+    std::string pattern = (fs::temp_directory_path() / "storyloom-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
+    return pattern;
+}
+
+class CaseRun : public testing::Test {
+public:
+    CaseRun(std::string program, fs::path case_folder)
+        : program_(std::move(program)), case_folder_(std::move(case_folder)) {}
+
+    void TestBody() override {
+        const auto found = program_paths().find(program_);
+        if (found == program_paths().end()) GTEST_SKIP() << program_ << " is not part of this build";
+        const fs::path expected = case_folder_ / "expected";
+        if (!regenerating() && !fs::exists(expected / "screen.txt"))
+            FAIL() << "no expected/screen.txt: write one with tests/e2e/regenerate " << case_folder_.string();
+
+        const fs::path scratch = make_scratch_folder();
+        const fs::path work = scratch / "work";
+        fs::create_directories(work);
+        if (fs::is_directory(case_folder_ / "input"))
+            fs::copy(case_folder_ / "input", work, fs::copy_options::recursive);
+
+        std::vector<std::string> arguments{"--interface=headless"};
+        for (const std::string& argument : e2e::non_empty_lines(case_folder_ / "args")) arguments.push_back(argument);
+        if (fs::exists(case_folder_ / "keys"))
+            arguments.push_back("--keys-file=" + fs::absolute(case_folder_ / "keys").string());
+        const fs::path screen_file = scratch / "screen.txt";
+        arguments.push_back("--dump-screen=" + screen_file.string());
+
+        const e2e::ChildResult result = e2e::run_child(found->second, arguments, work, scratch / "stdout.txt",
+                                                      scratch / "stderr.txt", deadline());
+        ASSERT_TRUE(result.failure.empty()) << result.failure;
+        ASSERT_FALSE(result.timed_out) << program_ << " did not end within " << deadline().count()
+                                       << " s (waiting for a key the script lacks?); files kept in "
+                                       << scratch.string();
+        const std::string screen = e2e::read_file(screen_file).value_or("");
+        const std::string errors = e2e::read_file(scratch / "stderr.txt").value_or("");
+
+        if (regenerating())
+            regenerate(expected, work, screen, result.exit_status);
+        else
+            compare(expected, work, screen, result.exit_status, errors);
+
+        if (HasFailure())
+            std::cout << "the run's files are kept in " << scratch.string() << "\n";
+        else
+            fs::remove_all(scratch);
+    }
+
+private:
+    void compare(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
+                 const std::string& errors) {
+        const std::string screen_report =
+            e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), screen);
+        if (!screen_report.empty()) ADD_FAILURE() << "the final screen differs:\n" << screen_report;
+        const auto expected_status = e2e::non_empty_lines(expected / "status");
+        ASSERT_FALSE(expected_status.empty()) << "expected/status is missing";
+        EXPECT_EQ(std::to_string(status), expected_status.front())
+            << "exit status; standard error said:\n" << errors;
+        for (const fs::path& name : e2e::files_under(expected / "files")) {
+            const auto actual = e2e::read_file(work / name);
+            if (!actual) {
+                ADD_FAILURE() << name.string() << " was not written";
+                continue;
+            }
+            const std::string file_report = e2e::byte_differences(*e2e::read_file(expected / "files" / name), *actual);
+            if (!file_report.empty()) ADD_FAILURE() << name.string() << " differs: " << file_report;
+        }
+        for (const std::string& name : e2e::non_empty_lines(expected / "absent"))
+            EXPECT_FALSE(e2e::exists_in_any_case(work, name)) << name << " should not exist";
+    }
+
+    // Only the files the case already lists are rewritten: adding one to the expectations
+    // is a decision, not a side effect of regenerating.
+    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen, int status) {
+        e2e::write_file(expected / "screen.txt", screen);
+        e2e::write_file(expected / "status", std::to_string(status) + "\n");
+        for (const fs::path& name : e2e::files_under(expected / "files")) {
+            const auto actual = e2e::read_file(work / name);
+            if (!actual) {
+                ADD_FAILURE() << name.string() << " was not written, so it cannot be regenerated";
+                continue;
+            }
+            e2e::write_file(expected / "files" / name, *actual);
+        }
+        std::cout << "regenerated " << case_folder_.string() << "\n";
+    }
+
+    std::string program_;
+    fs::path case_folder_;
+};
+
+std::vector<fs::path> sorted_folders(const fs::path& folder) {
+    std::vector<fs::path> folders;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return folders;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_directory()) folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+void register_cases(const fs::path& cases_folder) {
+    for (const fs::path& program_folder : sorted_folders(cases_folder)) {
+        const std::string program = program_folder.filename().string();
+        for (const fs::path& case_folder : sorted_folders(program_folder)) {
+            testing::RegisterTest(test_name_for(program).c_str(),
+                                  test_name_for(case_folder.filename().string()).c_str(), nullptr, nullptr,
+                                  __FILE__, __LINE__,
+                                  [=]() -> testing::Test* { return new CaseRun(program, case_folder); });
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    register_cases(STORYLOOM_E2E_CASES_PATH);
+    return RUN_ALL_TESTS();
+}
