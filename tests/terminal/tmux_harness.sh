@@ -26,8 +26,14 @@ _tmux() {
 tmux_start() {
     local session="$1" columns="$2" rows="$3"
     shift 3
+    # A shell in the pane runs the program and notes its exit status in a file: tmux
+    # itself sometimes leaves an ended program unreaped under load, and then never
+    # learns its status.
+    local status_file
+    status_file="$(_tmux_status_file "$session")"
+    rm -f "$status_file"
     local command
-    command="env -u LC_ALL TERM=xterm-256color LANG=C.UTF-8 $(printf '%q ' "$@")"
+    command="env -u LC_ALL TERM=xterm-256color LANG=C.UTF-8 bash -c $(printf '%q' '"$@"; echo $? > "$0"') $(printf '%q ' "$status_file" "$@")"
     local config
     config="$(mktemp "${TMPDIR:-/tmp}/tmux-harness.XXXXXX")" || return 1
     # Only options this harness relies on; the user's ~/.tmux.conf is never read.
@@ -36,6 +42,10 @@ tmux_start() {
     local status=$?
     rm -f "$config"
     return $status
+}
+
+_tmux_status_file() {
+    echo "${TMPDIR:-/tmp}/$TMUX_HARNESS_SOCKET-$1.status"
 }
 
 # tmux_send SESSION KEY...
@@ -81,9 +91,11 @@ tmux_resize() {
 tmux_exit_status() {
     local session="$1" timeout_s="${2:-$TMUX_HARNESS_DEFAULT_TIMEOUT_S}"
     local deadline=$((SECONDS + timeout_s))
+    local status_file
+    status_file="$(_tmux_status_file "$session")"
     while ((SECONDS < deadline)); do
-        if [[ "$(_tmux display-message -p -t "$session" '#{pane_dead}')" == 1 ]]; then
-            _tmux display-message -p -t "$session" '#{pane_dead_status}'
+        if [[ -s "$status_file" ]]; then
+            cat "$status_file"
             return 0
         fi
         sleep "$TMUX_HARNESS_POLL_S"
@@ -95,6 +107,7 @@ tmux_exit_status() {
 # tmux_stop SESSION: ends the session, and the private server with its last session.
 tmux_stop() {
     _tmux kill-session -t "$1" 2>/dev/null
+    rm -f "$(_tmux_status_file "$1")"
     if ! _tmux list-sessions >/dev/null 2>&1; then
         _tmux kill-server 2>/dev/null
         # tmux leaves its socket behind.

@@ -1,0 +1,134 @@
+#include "compiler/batch_build.h"
+
+#include <iostream>
+#include <optional>
+
+#include "compiler/compile.h"
+#include "compiler/compile_dialog.h"
+#include "compiler/compile_state.h"
+#include "compiler/program.h"
+#include "compiler/screen_helpers.h"
+#include "compiler/source_reader.h"
+#include "compiler/ways_out.h"
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr std::string_view drive_option = "--to=";
+constexpr std::string_view display_option = "--display";
+constexpr std::string_view usage_text =
+    "usage: sloom --batch --to=LETTER [--display] [--drive=LETTER=DIR] SOURCE\n"
+    "  compiles SOURCE (\".ADV\" added unless given) onto drive LETTER (A-F)\n";
+
+struct ErrorName {
+    int number;
+    std::string_view text;
+};
+
+constexpr ErrorName error_names[] = {
+    {5, "illegal function call"},
+    {9, "subscript out of range"},
+    {25, "device fault"},
+    {52, "bad file number"},
+    {53, "file not found"},
+    {55, "file already open"},
+    {58, "file already exists"},
+    {61, "disk full"},
+    {62, "input past end of file"},
+    {63, "bad record number"},
+    {64, "bad file name"},
+    {67, "too many files"},
+    {70, "permission denied"},
+    {71, "disk not ready"},
+    {74, "rename across disks"},
+    {75, "path/file access error"},
+    {76, "path not found"},
+};
+
+struct BatchRequest {
+    char drive = 0;
+    bool display = false;
+    std::string source;
+};
+
+std::optional<BatchRequest> parse(const std::vector<std::string>& arguments) {
+    BatchRequest request;
+    bool has_source = false;
+    for (const std::string& argument : arguments) {
+        if (argument == batch_option) continue;
+        if (argument == display_option) {
+            request.display = true;
+        } else if (argument.starts_with(drive_option)) {
+            const std::string letter = letters_in_capitals(argument.substr(drive_option.size()));
+            if (letter.size() != 1 || letter[0] < platform::first_drive || letter[0] > platform::last_drive)
+                return std::nullopt;
+            request.drive = letter[0];
+        } else if (argument.starts_with("--") || has_source) {
+            return std::nullopt;
+        } else {
+            request.source = argument;
+            has_source = true;
+        }
+    }
+    if (!has_source || request.drive == 0) return std::nullopt;
+    return request;
+}
+
+// The name as the dialog forms it from a command line: letters in capitals, no blanks
+// around it, ".ADV" added.
+std::string source_name_for(const std::string& given) {
+    const auto first = given.find_first_not_of(' ');
+    const auto last = given.find_last_not_of(' ');
+    if (first == std::string::npos) return {};
+    return with_source_extension(letters_in_capitals(given.substr(first, last - first + 1)));
+}
+
+void report_run_time_error(const CompileState& state, int number) {
+    std::cerr << source_position(state) << ": error " << number << ": " << error_description(number) << '\n';
+}
+
+}  // namespace
+
+std::string_view error_description(int error_number) {
+    for (const ErrorName& name : error_names) {
+        if (name.number == error_number) return name.text;
+    }
+    return "run-time error";
+}
+
+int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments) {
+    const auto request = parse(arguments);
+    if (!request) {
+        std::cerr << usage_text;
+        return batch_status::failure;
+    }
+    const std::string source_name = source_name_for(request->source);
+    if (source_name.empty()) {
+        std::cerr << usage_text;
+        return batch_status::failure;
+    }
+
+    CompileState state(pc, request->source);
+    state.batch = BatchBuild{request->drive, request->display, 0};
+    state.monitor = MonitorType::mono;
+    start_compilation(state, source_name);
+    state.compilation.source_display = request->display;
+    state.compilation.drive_prefix = std::string(1, request->drive) + ":";
+    try {
+        compile(state);
+        close_all_files(state);
+    } catch (const CompilationAbandoned&) {
+        return batch_status::source_error;
+    } catch (const platform::RunTimeError& error) {
+        report_run_time_error(state, error.number);
+        return batch_status::failure;
+    }
+    std::cout << command_lines_total_text << command_lines_total(state) << '\n'
+              << source_lines_total_text << state.compilation.source_line_count << '\n';
+    return batch_status::finished;
+}
+
+}  // namespace sloom

@@ -1,0 +1,125 @@
+// A command entry: the verb-noun line, looked up in the word list, then the body lines up
+// to the next line that begins with ">", which goes back to the dispatcher as the next
+// heading.
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/keyword_table.h"
+#include "compiler/section_messages.h"
+#include "compiler/sections.h"
+#include "compiler/source_errors.h"
+#include "compiler/source_reader.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr std::string_view missing_noun_text = "MISSING NOUN OR SOMETHING IN COMMAND: ";
+constexpr std::string_view too_many_spaces_text = "TOO MANY SPACES IN COMMAND: ";
+constexpr std::string_view too_many_spaces_hint = "OR NOUN MISSING.";
+constexpr std::string_view noun_missing_text = "NOUN MISSING AFTER >COMND VERB: ";
+constexpr std::string_view not_in_list_start = "WORD ";
+constexpr std::string_view not_in_list_end = " NOT IN WORD LIST.";
+constexpr std::string_view missing_do_text = "MISSING DO IN A >COMND LINE.";
+constexpr std::string_view missing_do_wait = "PRESS ENTER";
+constexpr std::string_view body_keywords_as_nouns[] = {"DO", "IF"};
+// Everything a body line says is in its first 20 characters.
+constexpr std::size_t body_line_length = 20;
+
+struct VerbAndNoun {
+    std::string verb;
+    std::string noun;
+};
+
+// The verb stands before the first blank, the noun between it and the next blank; what
+// follows a second blank is ignored.
+VerbAndNoun split_verb_noun(CompileState& state, const std::string& line) {
+    const auto first = line.find(' ');
+    if (first == std::string::npos) {
+        stop_with_source_error(state, SourceError{{std::string(missing_noun_text) + line},
+                                                  ErrorWait::restart_prompt});
+    }
+    const auto second = line.find(' ', first + 1);
+    if (second == first + 1) {
+        stop_with_source_error(state, SourceError{{std::string(too_many_spaces_text) + line,
+                                                   std::string(too_many_spaces_hint)},
+                                                  ErrorWait::restart_prompt});
+    }
+    const auto noun_end = second == std::string::npos ? line.size() : second;
+    return {line.substr(0, first), line.substr(first + 1, noun_end - first - 1)};
+}
+
+bool is_wildcard(const std::string& word) { return begins_with(word, '*'); }
+
+void check_found(CompileState& state, long number, const std::string& word) {
+    if (number == 0 && !is_wildcard(word)) {
+        stop_with_source_error(state, SourceError{{std::string(not_in_list_start) + word +
+                                                   std::string(not_in_list_end)},
+                                                  ErrorWait::restart_prompt});
+    }
+}
+
+float item_code(long number, const std::string& word) {
+    return is_wildcard(word) ? wildcard_code : static_cast<float>(number);
+}
+
+void read_verb_noun_line(CompileState& state) {
+    auto& compilation = state.compilation;
+    const std::string line = read_source_line(state);
+    ++compilation.command_entry_count;
+    count_source_line(state);
+    echo_source_line(state, line);
+
+    const VerbAndNoun parts = split_verb_noun(state, line);
+    for (std::string_view keyword : body_keywords_as_nouns) {
+        if (parts.noun == keyword) {
+            stop_with_source_error(state, SourceError{{std::string(noun_missing_text) + parts.verb,
+                                                       std::string(restart_text)},
+                                                      ErrorWait::any_key});
+        }
+    }
+
+    const std::string verb = as_word(parts.verb);
+    const std::string noun = as_word(parts.noun);
+    const long verb_number = state.words.find(verb, compilation.word_record_count);
+    const long noun_number = state.words.find(noun, compilation.word_record_count);
+    check_found(state, verb_number, verb);
+    check_found(state, noun_number, noun);
+    state.files.append_command_number(item_code(verb_number, verb));
+    state.files.append_command_number(item_code(noun_number, noun));
+}
+
+}  // namespace
+
+void read_command_entry(CompileState& state) {
+    enter_step(state, Step::command_entry);
+    auto& compilation = state.compilation;
+    if (compilation.first_command_mark == 0) compilation.first_command_mark = compilation.source_line_count;
+    state.files.append_command_number(entry_start_code);
+    read_verb_noun_line(state);
+    compilation.do_seen = false;
+
+    enter_step(state, Step::command_body);
+    for (;;) {
+        std::string line = read_source_line(state);
+        echo_source_line(state, line);
+        // Empty lines are passed over as though they were not there: neither counted nor written.
+        if (line.empty()) continue;
+        // The line that ends the entry is the dispatcher's to count, as the next heading.
+        const bool ends_entry = begins_with(line, '>');
+        if (!ends_entry) count_source_line(state);
+        if (line.size() > body_line_length) line.resize(body_line_length);
+        if ((ends_entry || begins_with(line, '<')) && !compilation.do_seen) {
+            stop_with_source_error(state, SourceError{{std::string(missing_do_text),
+                                                       std::string(missing_do_wait)},
+                                                      ErrorWait::any_key});
+        }
+        if (ends_entry) {
+            state.source.current_line = line;
+            return;
+        }
+        translate_body_line(state, line);
+    }
+}
+
+}  // namespace sloom

@@ -1,0 +1,22 @@
+#pragma once
+// The compile dialog: which source, the three questions, the compilation and its totals.
+#include <string>
+#include <string_view>
+
+namespace sloom {
+
+struct CompileState;
+
+// Returns to the caller (the start screen follows) in every case but an abandoned
+// compilation, which throws CompilationAbandoned.
+void compile_dialog(CompileState& state);
+
+// The source file name as the dialog compiles it: ".ADV" appended unless it ends so.
+std::string with_source_extension(std::string name);
+
+// The texts of the totals, shared by the totals screen and a batch build.
+inline constexpr std::string_view command_lines_total_text = "Total >COMND lines (must be <16000): ";
+inline constexpr std::string_view source_lines_total_text = "Total source lines: ";
+long command_lines_total(const CompileState& state);
+
+}  // namespace sloom

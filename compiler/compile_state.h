@@ -1,0 +1,86 @@
+#pragma once
+// The one state record of the compiler: what lives for the whole run (until the program
+// starts over) and what lives for one compilation.
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "compiler/game_file_set.h"
+#include "compiler/steps.h"
+#include "compiler/word_table.h"
+#include "platform/pc.h"
+#include "platform/text_files.h"
+
+namespace sloom {
+
+enum class MonitorType { not_chosen, colour, mono };
+
+// A build from the command line instead of the dialog: answers given, no key waited for.
+struct BatchBuild {
+    char drive = 'A';
+    bool display = false;
+    int errors = 0;  // source errors reported
+};
+
+// The source being read: the main source file or an include file, one open at a time.
+struct SourceInput {
+    platform::TextInput file;
+    std::string file_name;        // the name it was opened by, for messages
+    bool in_include = false;
+    std::string include_name;     // the last name read after an >INCLU heading
+    std::string current_line;     // the line read last
+    long long line_number = 0;    // the physical line of the file where the current line stands
+};
+
+// What one compilation collects and counts; reset when a compilation starts.
+struct Compilation {
+    std::string source_name;      // main source file name, ends in ".ADV"
+    std::string base_name;
+    std::string drive_prefix;     // "B:"
+    bool source_display = false;
+
+    long source_line_count = 0;
+    long first_command_mark = 0;
+    long command_entry_count = 0;
+    long groups_count = 0;        // shown after "WORDS:"
+    long objects_count = 0;       // shown after "OBJECTS:"
+
+    // The word group being read and the word file's last record number.
+    long word_record_count = 0;
+    int slot_count = 0;
+    std::array<std::string, 4> pending_words;  // encoded; empty = unused slot
+    bool do_seen = false;                      // of the command entry being read
+
+    // Settings that reach the header file.
+    std::optional<std::string> serial_name;        // encoded
+    std::optional<std::string> message_file_name;  // as read
+    std::optional<char> graphics_indicator;
+
+    // Include files met, to stop a compilation that would read the same lines for ever.
+    std::unordered_set<std::string> includes_begun;  // the places of the >INCLU lines met
+    long ends_of_include = 0;
+};
+
+struct CompileState {
+    explicit CompileState(platform::Pc& pc_, std::string command_line_name_ = {})
+        : pc(pc_), command_line_name(std::move(command_line_name_)) {}
+
+    platform::Pc& pc;
+    std::string command_line_name;  // the name given after the program name, as given
+    std::optional<BatchBuild> batch;  // set for a build from the command line
+
+    MonitorType monitor = MonitorType::not_chosen;
+    int logo_colour = 0;
+    Step step = Step::start_up;
+
+    Compilation compilation;
+    SourceInput source;
+    GameFileSet files;
+    WordTable words;
+};
+
+inline void enter_step(CompileState& state, Step step) { state.step = step; }
+
+}  // namespace sloom

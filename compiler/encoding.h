@@ -1,0 +1,18 @@
+#pragma once
+// Encoded text of the compiled game file set: every character's code lowered by the
+// encoding offset; the player adds it back.
+#include <string>
+#include <string_view>
+
+namespace sloom {
+
+// One is the smallest offset: only code 0 has no encoded form. It keeps a tab (9) and a
+// CR (13) encodable, and no printable character encodes to CR, LF or Ctrl-Z, so the
+// header file stays a clean text file.
+inline constexpr int encoding_offset = 1;
+
+// Throws platform::RunTimeError 5 (illegal function call) for a character whose code is
+// below the offset.
+std::string encode(std::string_view text);
+
+}  // namespace sloom

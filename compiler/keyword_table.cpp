@@ -1,0 +1,67 @@
+// Keyword translation of the body lines of a command entry. The compiler knows keywords
+// only by name and code; where they stand and what operands follow is the player's affair.
+#include "compiler/keyword_table.h"
+
+#include <array>
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/sections.h"
+#include "compiler/source_reader.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr std::array<Keyword, 43> keywords{{
+    {"IF", "543"},       {"DO", "542"},       {"<", "541"},
+    {"NOTAT", "502"},    {"AT>", "503"},      {"AT<", "504"},      {"AT", "505"},
+    {"EXIST", "506"},    {"GONE", "507"},     {"PRESENT", "508"},  {"NOTEXIST", "509"},
+    {"FLAG=", "510"},    {"FLAG<>", "511"},   {"FLAG>", "512"},    {"FLAG<", "513"},
+    {"FFLAG=", "514"},   {"FFLAG<>", "515"},  {"FFLAG>", "516"},   {"FFLAG<", "517"},
+    {"CLS", "519"},      {"DROP", "520"},     {"DUMP", "521"},     {"END", "522"},
+    {"INVEN", "523"},    {"LOAD", "524"},     {"PRESSKEY", "525"}, {"QUIT", "526"},
+    {"SAVE", "527"},     {"SHOWF", "538"},    {"SHOW", "528"},     {"FLAGSET", "529"},
+    {"FLAGADD", "530"},  {"FFLAGADD", "531"}, {"FFLAGDEC", "532"}, {"GOTO", "533"},
+    {"OBJ", "534"},      {"PAUSE", "535"},    {"PRINT", "536"},    {"RANDSET", "537"},
+    {"RAND", "518"},     {"SOUND", "540"},    {"GRAPH", "545"},    {link_keyword, "539"},
+}};
+
+constexpr std::string_view do_keyword = "DO";
+
+// LINK names its target by eight characters, each written as its code.
+void write_link(CompileState& state) {
+    state.files.append_command_number(link_code);
+    // The name line is taken whatever it holds: an empty line or one beginning with ">"
+    // is a name like any other. It is counted but never shown.
+    std::string name = read_source_line(state);
+    count_source_line(state);
+    name.resize(link_name_length, ' ');
+    for (unsigned char c : name) state.files.append_command_number(static_cast<float>(c));
+}
+
+}  // namespace
+
+std::span<const Keyword> keyword_table() { return keywords; }
+
+const Keyword* find_keyword(std::string_view line) {
+    for (const Keyword& keyword : keywords)
+        if (line.starts_with(keyword.text)) return &keyword;
+    return nullptr;
+}
+
+void translate_body_line(CompileState& state, const std::string& line) {
+    enter_step(state, Step::command_body);
+    const Keyword* keyword = find_keyword(line);
+    if (keyword == nullptr) {
+        // Operands, and anything misspelt, reach the command file as they stand.
+        state.files.append_command_text(line);
+    } else if (keyword->text == link_keyword) {
+        write_link(state);
+    } else {
+        state.files.append_command_text(keyword->code);
+        if (keyword->text == do_keyword) state.compilation.do_seen = true;
+    }
+}
+
+}  // namespace sloom

@@ -1,0 +1,57 @@
+// A location: its number, an optional value line, its name and a description closed by a
+// "<" line, written as one record of the location file.
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/game_file_set.h"
+#include "compiler/section_messages.h"
+#include "compiler/sections.h"
+#include "compiler/source_errors.h"
+#include "compiler/source_reader.h"
+#include "platform/numbers.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr std::string_view bad_number_text = "LOCATION NUMBER IS INCORRECT. CHECK YOUR SOURCE CODE.";
+constexpr std::string_view bad_number_wait = "PRESS ENTER.";
+constexpr std::string_view locations_error_title = ".ADV FILE >LOCAT ERROR!!!!!";
+constexpr std::string_view no_value = "0";
+
+}  // namespace
+
+void read_location(CompileState& state) {
+    enter_step(state, Step::location);
+    const float number = read_number_item(state);
+    common_line_step(state, platform::number_form_bare(number));
+    if (number == 0) {
+        stop_with_source_error(state, SourceError{{std::string(bad_number_text), std::string(bad_number_wait)},
+                                                  ErrorWait::any_key});
+    }
+
+    // The line after the number is the value line when it begins with a number other
+    // than 0, else already the name. The value line itself is neither counted nor shown.
+    const std::string candidate = read_text_item(state);
+    const bool has_value_line = platform::read_decimal(candidate) != 0;
+    const std::string value_text = has_value_line ? candidate : std::string(no_value);
+    const std::string name = has_value_line ? read_source_line(state) : candidate;
+    const std::string encoded_name = common_line_step(state, padded(name, location_name_width));
+
+    // The closing line belongs to the description and is stored with it.
+    std::string encoded_text;
+    for (;;) {
+        const std::string line = read_source_line(state) + '\r';
+        encoded_text += common_line_step(state, line);
+        if (begins_with(line, '>')) {
+            stop_with_source_error(state, SourceError{{std::string(locations_error_title),
+                                                       std::string(missing_closing_line_text) + line,
+                                                       std::string(restart_text)},
+                                                      ErrorWait::single_key_answer});
+        }
+        if (begins_with(line, '<')) break;
+    }
+    state.files.write_location(number, value_text, encoded_name, encoded_text);
+}
+
+}  // namespace sloom

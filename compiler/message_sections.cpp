@@ -1,0 +1,61 @@
+// Messages: a number and lines closed by a "<" line, one record of the message file each;
+// and the >MSGFL section, which sends them to a message file shared with other games.
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/game_file_set.h"
+#include "compiler/section_messages.h"
+#include "compiler/sections.h"
+#include "compiler/source_errors.h"
+#include "compiler/source_reader.h"
+#include "platform/numbers.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr std::string_view bad_number_text = "MESSAGE NUMBER IS INCORRECT. CHECK YOUR SOURCE CODE.";
+constexpr std::string_view bad_number_wait = "PRESS ENTER.";
+constexpr std::string_view messages_error_title = ".ADV FILE >MESSG ERROR!!!!!";
+constexpr std::string_view too_long_text = "THIS MESSAGE EXCEEDS 400 CHARACTER LENGTH.";
+
+}  // namespace
+
+void read_message(CompileState& state) {
+    enter_step(state, Step::message);
+    const float number = read_number_item(state);
+    common_line_step(state, platform::number_form_bare(number));
+    if (number == 0) {
+        stop_with_source_error(state, SourceError{{std::string(bad_number_text), std::string(bad_number_wait)},
+                                                  ErrorWait::any_key});
+    }
+
+    std::string encoded_text;
+    for (;;) {
+        const std::string line = read_source_line(state) + '\r';
+        encoded_text += common_line_step(state, line);
+        if (begins_with(line, '>')) {
+            stop_with_source_error(state, SourceError{{std::string(messages_error_title),
+                                                       std::string(missing_closing_line_text) + line,
+                                                       std::string(restart_text)},
+                                                      ErrorWait::single_key_answer});
+        }
+        if (begins_with(line, '<')) break;
+    }
+    // Checked only once the message has been read to its closing line.
+    if (encoded_text.size() > static_cast<std::size_t>(message_record_length)) {
+        stop_with_source_error(state, SourceError{{std::string(too_long_text), std::string(restart_text)},
+                                                  ErrorWait::single_key_answer});
+    }
+    state.files.write_message(number, encoded_text);
+}
+
+void read_message_file_name(CompileState& state) {
+    enter_step(state, Step::message_file_name);
+    // Counted and shown only when the header file is written, where it is encoded.
+    const std::string name = read_source_line(state);
+    state.compilation.message_file_name = name;
+    state.files.use_shared_message_file(name);
+}
+
+}  // namespace sloom

@@ -1,0 +1,80 @@
+#include "compiler/print_menu.h"
+
+#include "compiler/compile_state.h"
+#include "compiler/error_screen.h"
+#include "compiler/program.h"
+#include "compiler/screen_helpers.h"
+#include "compiler/ways_out.h"
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr int plain_foreground = 7;
+constexpr int black = 0;
+constexpr int question_row = 5;
+constexpr int question_column = 21;
+constexpr std::string_view print_question = "Press P to print instructions (Q to quit).";
+constexpr int stop_row = 20;
+constexpr int stop_column = 28;
+constexpr std::string_view stop_text = "Press S to stop printout.";
+
+constexpr std::string_view instructions_file = "INSTRUCT.DOC";
+constexpr std::string_view catalog_file = "CATALOG";
+
+bool asks_to_print(CompileState& state) {
+    auto& console = state.pc.console;
+    for (;;) {
+        console.set_colours(plain_foreground, black);
+        console.clear();
+        console.locate(question_row, question_column);
+        console.print(print_question);
+        const char key = read_key_press(console);
+        if (key != 0) console.print(std::string(1, key));
+        if (key == 'Q' || key == 'q') return false;
+        if (key == 'P' || key == 'p') return true;
+        console.beep();
+    }
+}
+
+// Sends the file's lines to the printer, looking for the stop key before each. False
+// when the user stopped the printout.
+bool print_file(CompileState& state, std::string_view name) {
+    platform::TextInput file(state.pc.files, name);
+    for (;;) {
+        const auto key = poll_key_press(state.pc.console);
+        if (key && (*key == 'S' || *key == 's')) return false;
+        if (file.at_end()) return true;
+        state.pc.printer.print_line(file.read_line());
+    }
+}
+
+}  // namespace
+
+void print_menu(CompileState& state) {
+    enter_step(state, Step::print_menu);
+    if (!asks_to_print(state)) throw StartOver{};
+
+    auto& console = state.pc.console;
+    console.locate(stop_row, stop_column);
+    console.print(stop_text);
+    enter_step(state, Step::printing);
+    try {
+        if (print_file(state, instructions_file)) print_file(state, catalog_file);
+        // What was printed goes to the printer also when the user stopped.
+        state.pc.printer.end_job();
+        close_all_files(state);
+    } catch (const platform::RunTimeError&) {
+        // The lines printed before the failure have reached the printer.
+        try {
+            state.pc.printer.end_job();
+        } catch (const platform::RunTimeError&) {
+        }
+        printout_failure_screen(state);
+    }
+    throw StartOver{};
+}
+
+}  // namespace sloom

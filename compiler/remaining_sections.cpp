@@ -1,0 +1,58 @@
+// The small sections: remark blocks, the serial name and the graphics indicator.
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/section_messages.h"
+#include "compiler/sections.h"
+#include "compiler/source_errors.h"
+#include "compiler/source_reader.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr std::string_view remarks_error_title = ".ADV FILE >REMAR ERROR!!!!!";
+constexpr std::string_view graphics_error_text = "GRAPHICS INDICATOR IS INCORRECT. SHOULD BE 'E' OR 'C'.";
+// The picture modes of the graphic editor: EGA and CGA.
+constexpr char graphics_indicators[] = {'E', 'C'};
+
+}  // namespace
+
+void read_remarks(CompileState& state) {
+    enter_step(state, Step::remarks);
+    for (;;) {
+        // Remarks are encoded although nothing of them is kept, so they refuse the same
+        // characters as stored texts do.
+        const std::string line = read_source_line(state);
+        common_line_step(state, line);
+        if (begins_with(line, '>')) {
+            stop_with_source_error(state, SourceError{{std::string(remarks_error_title),
+                                                       std::string(missing_closing_line_text) + line,
+                                                       std::string(restart_text)},
+                                                      ErrorWait::single_key_answer});
+        }
+        if (begins_with(line, '<')) return;
+    }
+}
+
+void read_serial_name(CompileState& state) {
+    enter_step(state, Step::serial_name);
+    const std::string line = read_source_line(state);
+    state.compilation.serial_name = common_line_step(state, line);
+}
+
+void read_graphics_indicator(CompileState& state) {
+    enter_step(state, Step::graphics_indicator);
+    // The item is neither counted nor shown.
+    const std::string item = read_text_item(state);
+    for (char indicator : graphics_indicators) {
+        if (begins_with(item, indicator)) {
+            state.compilation.graphics_indicator = indicator;
+            return;
+        }
+    }
+    stop_with_source_error(state, SourceError{{std::string(graphics_error_text), std::string(restart_text)},
+                                              ErrorWait::single_key_answer, true});
+}
+
+}  // namespace sloom

@@ -1,0 +1,26 @@
+#pragma once
+// Texts and screen places that several section reads share.
+#include <string>
+#include <string_view>
+
+namespace sloom {
+
+// The closing-line errors of locations, messages and remarks.
+inline constexpr std::string_view missing_closing_line_text = "You may need a < before a line which reads: ";
+inline constexpr std::string_view restart_text = "Press ENTER to restart STORYLOOM.";
+
+// The counters the word list and objects sections keep on screen.
+inline constexpr int words_counter_row = 2;
+inline constexpr int objects_counter_row = 3;
+inline constexpr int counter_column = 65;
+inline constexpr int counter_width = 4;
+
+inline bool begins_with(std::string_view line, char c) { return !line.empty() && line.front() == c; }
+
+// A text padded on the right with blanks to `width` characters; a longer one is kept whole.
+inline std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+}  // namespace sloom

@@ -1,0 +1,108 @@
+#include "compiler/source_reader.h"
+
+#include <iostream>
+
+#include "compiler/compile_state.h"
+#include "compiler/encoding.h"
+
+namespace sloom {
+
+namespace {
+
+constexpr int count_row = 1;
+constexpr int count_column = 73;
+constexpr int count_width = 5;
+constexpr int echo_row = 24;
+constexpr char carriage_return = '\r';
+
+// The physical line of what was read last: the line ends passed, plus one when the read
+// stopped on a line that has no line end (the last of its file, or an item before a comma).
+void note_line_number(SourceInput& source, long long line_ends_before) {
+    const long long line_ends_after = source.file.line_number();
+    source.line_number = line_ends_after > line_ends_before ? line_ends_after : line_ends_after + 1;
+}
+
+bool begins_with(const std::string& line, std::string_view start) { return line.starts_with(start); }
+
+}  // namespace
+
+void open_input_file(CompileState& state, const std::string& name) {
+    SourceInput& source = state.source;
+    source.file.close();
+    source.file = platform::TextInput(state.pc.files, name);
+    source.file_name = name;
+    source.line_number = 0;
+}
+
+const std::string& read_source_line(CompileState& state) {
+    SourceInput& source = state.source;
+    const long long before = source.file.line_number();
+    source.current_line = source.file.read_line();
+    note_line_number(source, before);
+    return source.current_line;
+}
+
+bool source_at_end(CompileState& state) { return state.source.file.at_end(); }
+
+float read_number_item(CompileState& state, std::string* text) {
+    SourceInput& source = state.source;
+    const long long before = source.file.line_number();
+    const float value = source.file.read_number_item(text);
+    note_line_number(source, before);
+    return value;
+}
+
+std::string read_text_item(CompileState& state) {
+    SourceInput& source = state.source;
+    const long long before = source.file.line_number();
+    std::string item = source.file.read_text_item();
+    note_line_number(source, before);
+    return item;
+}
+
+void show_line_count(CompileState& state) {
+    auto& console = state.pc.console;
+    console.locate(count_row, count_column);
+    console.print_right_aligned(state.compilation.source_line_count, count_width);
+}
+
+void count_source_line(CompileState& state) {
+    ++state.compilation.source_line_count;
+    show_line_count(state);
+}
+
+void echo_source_line(CompileState& state, const std::string& line) {
+    auto& console = state.pc.console;
+    if (state.compilation.source_display) {
+        console.locate(echo_row, 1);
+        // A line that ends in a carriage return (a description line) ends itself.
+        if (!line.empty() && line.back() == carriage_return) {
+            console.print(line);
+        } else {
+            console.print_line(line);
+        }
+        if (state.batch) {
+            std::string_view shown = line;
+            if (shown.ends_with(carriage_return)) shown.remove_suffix(1);
+            std::cout << shown << '\n';
+        }
+    }
+    console.locate(echo_row, 1);
+}
+
+std::string common_line_step(CompileState& state, const std::string& line) {
+    count_source_line(state);
+    // Command entries and the end of the source show their own lines.
+    if (!begins_with(line, ">C") && !begins_with(line, ">D")) echo_source_line(state, line);
+    state.pc.console.locate(echo_row, 1);
+    return encode(line);
+}
+
+std::string source_position(const CompileState& state) {
+    const SourceInput& source = state.source;
+    const std::string& name = source.file_name.empty() ? state.compilation.source_name : source.file_name;
+    if (source.line_number == 0) return name;
+    return name + ":" + std::to_string(source.line_number);
+}
+
+}  // namespace sloom

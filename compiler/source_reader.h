@@ -1,0 +1,41 @@
+#pragma once
+// Reading the adventure source: the current input file (the main source file or an include
+// file), whole lines and data items, and the common line step that counts, shows, echoes
+// and encodes each line a section reads.
+#include <string>
+
+namespace sloom {
+
+struct CompileState;
+
+// Makes the named file the current input file, read from its first line (run-time error
+// when it cannot be opened); the file read before is closed.
+void open_input_file(CompileState& state, const std::string& name);
+
+// The next line of the current input file into the current line (run-time error 62 past
+// its end), returned as well.
+const std::string& read_source_line(CompileState& state);
+bool source_at_end(CompileState& state);
+
+// Data items of the current input file (skipping blanks and empty lines before them).
+// `text` receives the number's characters as read.
+float read_number_item(CompileState& state, std::string* text = nullptr);
+std::string read_text_item(CompileState& state);
+
+// Counts the line, shows the count at row 1 column 73, echoes the line at row 24 when
+// source display is on (not lines beginning with ">C" or ">D"), leaves the cursor at
+// row 24 column 1, and returns the encoded form (run-time error 5 for a character
+// without one).
+std::string common_line_step(CompileState& state, const std::string& line);
+
+// Adds 1 to the source line count and shows it (the lines the command section counts itself).
+void count_source_line(CompileState& state);
+void show_line_count(CompileState& state);
+// Shows a line at row 24 column 1 followed by a line end when source display is on (and
+// copies it to standard output in a batch build); leaves the cursor at row 24 column 1.
+void echo_source_line(CompileState& state, const std::string& line);
+
+// Where the current line stands, for batch messages: "CAVE.ADV:12".
+std::string source_position(const CompileState& state);
+
+}  // namespace sloom

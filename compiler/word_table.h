@@ -1,0 +1,33 @@
+#pragma once
+// The word table: rows for word numbers 1 to 301, four slots each, holding the plain
+// 20-character words of the groups of the current compilation.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sloom {
+
+inline constexpr int word_length = 20;
+inline constexpr int word_table_rows = 301;
+inline constexpr int slots_per_group = 4;
+
+// A word as the table compares it: cut after its 20th character or padded with blanks.
+std::string as_word(std::string_view text);
+
+class WordTable {
+public:
+    WordTable();
+    void clear();
+    // Stores a 20-character word; run-time error 9 for a word number above 301.
+    void store(long word_number, int slot, const std::string& word);
+    // The lowest word number 1..record_count whose group holds the word, 0 when none;
+    // run-time error 9 when the search reaches a row past the table's end.
+    long find(const std::string& word, long record_count) const;
+
+private:
+    std::vector<std::array<std::optional<std::string>, slots_per_group>> rows_;
+};
+
+}  // namespace sloom

@@ -1,0 +1,70 @@
+// The example adventures compile cleanly through the whole compiler: every section kind,
+// an include file and a shared message file, without a single key waited for.
+#include <gtest/gtest.h>
+
+#include "compiler/compile.h"
+#include "sections_fixture.h"
+
+namespace sloom::test {
+namespace {
+
+const std::filesystem::path examples_folder =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+
+class Examples : public SectionsTest {
+protected:
+    // Compiles an example from drive C (the examples folder) to drive A. A key script
+    // without keys ends the run at the first wait, so a warning or an error cannot hide.
+    void compile_example(const std::string& source_name) {
+        backend = std::make_unique<platform::HeadlessBackend>(platform::parse_key_script(""));
+        pc = std::make_unique<platform::Pc>(*backend);
+        pc->files.map_drive('A', folder());
+        pc->files.map_drive('C', examples_folder);
+        state = std::make_unique<CompileState>(*pc);
+        start_compilation(*state, source_name);
+        state->compilation.drive_prefix = "A:";
+        compile(*state);
+        finish();
+    }
+
+    std::vector<std::string> header_lines() const {
+        std::vector<std::string> lines;
+        const std::string bytes = file(base_ + ".SL6");
+        for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(bytes.substr(start, end - start));
+        return lines;
+    }
+
+    std::string base_;
+};
+
+TEST_F(Examples, TheCaveCompilesCleanly) {
+    base_ = "CAVE";
+    compile_example("CAVE.ADV");
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(compilation().groups_count, 27);
+    EXPECT_EQ(compilation().objects_count, 6);
+    EXPECT_EQ(file("CAVE.SL2").size(), 12u * 1465);
+    EXPECT_EQ(file("CAVE.SL3").size(), 25u * 400);
+    EXPECT_EQ(file("CAVE.SL4").size(), 6u * 24);
+    EXPECT_EQ(header_lines(), (std::vector<std::string>{"12", lowered("CAVE0001"), " ", "E"}));
+    // The tower door links to the second example by its name.
+    const std::string link = " 539 \r\n 84 \r\n 79 \r\n 87 \r\n 69 \r\n 82 \r\n 32 \r\n 32 \r\n 32 \r\n";
+    EXPECT_NE(file("CAVE.SL1").find(link), std::string::npos);
+    // The locations come from the include file.
+    EXPECT_EQ(record("CAVE.SL2", 1465, 12).substr(5, 20), stored("Tower door", 20));
+    EXPECT_EQ(record("CAVE.SL2", 1465, 11).substr(0, 5), "25   ");
+}
+
+TEST_F(Examples, TheTowerWritesItsMessagesToTheSharedFile) {
+    base_ = "TOWER";
+    compile_example("TOWER.ADV");
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_FALSE(file_exists("TOWER.SL3"));
+    EXPECT_EQ(file("COMMON.SL3").size(), 52u * 400);
+    EXPECT_EQ(record("COMMON.SL3", 400, 1).substr(0, 25), lowered("You cannot go that way.\r<"));
+    EXPECT_EQ(header_lines(), (std::vector<std::string>{"12", lowered("TOWER001"), lowered("COMMON"), "C"}));
+}
+
+}  // namespace
+}  // namespace sloom::test
