@@ -87,9 +87,22 @@ void GameFileSet::write_word(long number, const std::array<std::string, 4>& enco
 }
 
 void GameFileSet::write_header(const std::array<std::string, 4>& lines) {
-    platform::TextOutput header(*files_, name_of(header_extension));
-    for (const std::string& line : lines) header.write_line(line);
-    header.close();
+    // The header file marks the set as finished, so it must not stand beside a command file
+    // that the disk could not take: the command file's last lines, still in its buffer, go
+    // to the disk first, and a header file that cannot be written whole is not left behind.
+    command_file_.close();
+    const std::string header_name = name_of(header_extension);
+    try {
+        platform::TextOutput header(*files_, header_name);
+        for (const std::string& line : lines) header.write_line(line);
+        header.close();
+    } catch (const platform::RunTimeError&) {
+        try {
+            files_->remove(header_name);
+        } catch (const platform::RunTimeError&) {
+        }
+        throw;
+    }
 }
 
 void GameFileSet::close() {
