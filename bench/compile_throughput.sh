@@ -3,11 +3,12 @@
 #
 #   bench/compile_throughput.sh [BUILD_DIR] [LINES...]
 #
-# For each size: generates an adventure source (every kind of section, include files),
-# copies it line by line with plain_copy, compiles it with `sloom --batch`, and prints the
-# best of three wall times, their ratio and the compiler's peak memory. Targets: a
-# 1,000,000-line source compiles in at most 2x the plain copy; peak memory under 64 MiB
-# whatever the size.
+# For each size (default 100,000, 1,000,000 and 3,000,000 lines): generates an adventure
+# source (every kind of section, include files), copies its lines with plain_copy,
+# compiles it with `sloom --batch --to=A BIG.ADV`, and prints the best of three wall
+# times (with the processor time of that run), their ratio and the compiler's peak
+# memory. Targets: a 1,000,000-line source compiles in at most 2x the plain copy; peak
+# memory under 64 MiB whatever the size. Both programs write into a folder under TMPDIR.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -15,7 +16,7 @@ shift || true
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(100000 1000000 3000000)
 
-work=$(mktemp -d)
+work=$(mktemp -d "${TMPDIR:-/tmp}/throughput.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 best_of_three() {  # prints "wall cpu peak_kib status" of the fastest run
@@ -27,18 +28,19 @@ best_of_three() {  # prints "wall cpu peak_kib status" of the fastest run
     echo "$best"
 }
 
-printf '%10s %10s %10s %7s %10s %7s\n' lines copy_s compile_s ratio peak_MiB status
+printf '%10s %8s %8s %10s %10s %7s %9s %7s\n' lines copy_s cpu_s compile_s cpu_s ratio peak_MiB status
 for lines in "${sizes[@]}"; do
-    rm -rf "$work"/*
+    rm -rf "${work:?}"/*
     "$build/bench/generate_adventure" "$lines" "$work"
     total=$(cat "$work"/BIG.ADV "$work"/*.INC | wc -l)
     copy=$(best_of_three "$build/bench/plain_copy" "$work/COPY.TXT" "$work"/BIG.ADV "$work"/*.INC)
     cd "$work"
     compile=$(best_of_three "$build/compiler/sloom" --batch --to=A BIG.ADV)
     cd - >/dev/null
-    read -r copy_wall _ _ _ <<<"$copy"
-    read -r compile_wall _ compile_peak compile_status <<<"$compile"
+    read -r copy_wall copy_cpu _ _ <<<"$copy"
+    read -r compile_wall compile_cpu compile_peak compile_status <<<"$compile"
     ratio=$(awk -v a="$compile_wall" -v b="$copy_wall" 'BEGIN{printf "%.2f", a/b}')
     peak=$(awk -v k="$compile_peak" 'BEGIN{printf "%.1f", k/1024}')
-    printf '%10s %10s %10s %7s %10s %7s\n' "$total" "$copy_wall" "$compile_wall" "$ratio" "$peak" "$compile_status"
+    printf '%10s %8s %8s %10s %10s %7s %9s %7s\n' "$total" "$copy_wall" "$copy_cpu" "$compile_wall" "$compile_cpu" \
+        "$ratio" "$peak" "$compile_status"
 done

@@ -97,9 +97,10 @@ int main(int argc, char** argv) {
         for (int s = 1; s <= 4; ++s) main_file.line(word(g, s));
         main_file.line("<");
     }
-    // The main file holds most of the lines; every include file takes its share and
-    // hands back with >ENDIN, so reading switches files several times.
-    const long per_part = target / (include_files + 1);
+    // The main file and the include files take turns: a part of the main file, then an
+    // include file that hands back with >ENDIN, and so on, so reading switches files
+    // several times. The main file holds include_files + 1 parts, the include files one each.
+    const long per_part = target / (2 * include_files + 1);
     long number = 1;
     auto fill = [&](Writer& w, long until) {
         while (w.lines() < until) {

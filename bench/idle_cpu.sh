@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How much processor time a program of the kit takes while it waits for a key in a real
 # terminal (tmux, 80x25): the share of one core over a few seconds of waiting, taken from
-# the process's own CPU time (utime + stime in /proc/PID/stat). Target: under 2%.
+# the process's own CPU time (/proc/PID/schedstat, or utime + stime in /proc/PID/stat).
+# Target: under 2%.
 #
 #   bench/idle_cpu.sh                              sltabs (build/) at its first prompt
 #   bench/idle_cpu.sh [STEP...] [--seconds N] -- COMMAND [ARGUMENT...]
@@ -35,7 +36,7 @@ fi
 [[ -x "$1" ]] || { echo "$1 is not an executable program (build it first: scripts/build)" >&2; exit 2; }
 
 session="idle"
-trap 'tmux_stop "$session"' EXIT
+trap 'tmux_stop "$session" || true' EXIT
 tmux_start "$session" 80 25 "$@"
 for ((i = 0; i < ${#steps[@]}; i += 2)); do
     case "${steps[i]}" in
@@ -49,21 +50,27 @@ done
 pid="$(_tmux display-message -p -t "$session" '#{pane_pid}')"
 while child="$(pgrep -P "$pid" | head -n 1)" && [[ -n "$child" ]]; do pid="$child"; done
 
-cpu_ticks() {
-    local stat
+# The process's processor time in nanoseconds: from /proc/PID/schedstat where the kernel
+# keeps it (to the nanosecond), else from utime + stime in /proc/PID/stat (clock ticks).
+ticks_per_second="$(getconf CLK_TCK)"
+cpu_ns() {
+    local on_cpu stat
+    if read -r on_cpu _ 2>/dev/null < "/proc/$pid/schedstat"; then
+        echo "$on_cpu"
+        return
+    fi
     stat="$(< "/proc/$pid/stat")"
     # The fields after the command name, which may itself hold blanks and parentheses.
     read -r -a fields <<< "${stat##*) }"
-    echo $((fields[11] + fields[12]))  # utime and stime, the 14th and 15th fields
+    echo $(((fields[11] + fields[12]) * 1000000000 / ticks_per_second))  # utime and stime
 }
-ticks_per_second="$(getconf CLK_TCK)"
 
-start_ticks="$(cpu_ticks)"
+start_ns="$(cpu_ns)"
 start_time="$(date +%s.%N)"
 sleep "$seconds"
-end_ticks="$(cpu_ticks)"
+end_ns="$(cpu_ns)"
 end_time="$(date +%s.%N)"
 
-awk -v ticks=$((end_ticks - start_ticks)) -v hz="$ticks_per_second" -v t0="$start_time" -v t1="$end_time" \
+awk -v ns=$((end_ns - start_ns)) -v t0="$start_time" -v t1="$end_time" \
     -v what="$(< "/proc/$pid/comm") (pid $pid)" \
-    'BEGIN { printf "%s waiting: %.2f%% of one core over %.1f s\n", what, 100 * ticks / hz / (t1 - t0), t1 - t0 }'
+    'BEGIN { printf "%s waiting: %.2f%% of one core over %.1f s\n", what, 100 * ns / 1e9 / (t1 - t0), t1 - t0 }'

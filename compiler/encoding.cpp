@@ -5,13 +5,15 @@
 namespace sloom {
 
 std::string encode(std::string_view text) {
-    std::string encoded;
-    encoded.reserve(text.size());
-    for (char c : text) {
+    std::string encoded(text);
+    // One pass that the compiler can widen: lower every code, note whether any was too low.
+    bool unencodable = false;
+    for (char& c : encoded) {
         const auto code = static_cast<unsigned char>(c);
-        if (code < encoding_offset) throw platform::RunTimeError{platform::error_numbers::illegal_function_call};
-        encoded.push_back(static_cast<char>(code - encoding_offset));
+        unencodable |= code < encoding_offset;
+        c = static_cast<char>(code - encoding_offset);
     }
+    if (unencodable) throw platform::RunTimeError{platform::error_numbers::illegal_function_call};
     return encoded;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "compiler/compile_state.h"
 #include "compiler/sections.h"
@@ -45,8 +46,17 @@ void write_link(CompileState& state) {
 std::span<const Keyword> keyword_table() { return keywords; }
 
 const Keyword* find_keyword(std::string_view line) {
-    for (const Keyword& keyword : keywords)
-        if (line.starts_with(keyword.text)) return &keyword;
+    // The keywords grouped by their first character, each group in table order: a body
+    // line is compared only with the few keywords it could begin with.
+    static const auto by_first_character = [] {
+        std::array<std::vector<const Keyword*>, 256> groups;
+        for (const Keyword& keyword : keywords)
+            groups[static_cast<unsigned char>(keyword.text.front())].push_back(&keyword);
+        return groups;
+    }();
+    if (line.empty()) return nullptr;
+    for (const Keyword* keyword : by_first_character[static_cast<unsigned char>(line.front())])
+        if (line.starts_with(keyword->text)) return keyword;
     return nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "compiler/word_table.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/run_time_error.h"
 
 namespace sloom {
@@ -20,22 +23,35 @@ WordTable::WordTable() : rows_(word_table_rows) {}
 
 void WordTable::clear() {
     for (auto& row : rows_) row.fill(std::nullopt);
+    rows_holding_.clear();
+}
+
+bool WordTable::row_holds(long word_number, const std::string& word) const {
+    return std::ranges::any_of(rows_[word_number - 1], [&](const auto& slot) { return slot && *slot == word; });
 }
 
 void WordTable::store(long word_number, int slot, const std::string& word) {
     if (word_number < 1 || word_number > word_table_rows || slot < 1 || slot > slots_per_group)
         past_the_table();
-    rows_[word_number - 1][slot - 1] = word;
+    std::optional<std::string>& stored = rows_[word_number - 1][slot - 1];
+    const std::optional<std::string> replaced = std::exchange(stored, word);
+    if (replaced && !row_holds(word_number, *replaced)) {
+        auto entry = rows_holding_.find(*replaced);
+        std::erase(entry->second, word_number);
+        if (entry->second.empty()) rows_holding_.erase(entry);
+    }
+    std::vector<long>& rows = rows_holding_[word];
+    const auto place = std::ranges::lower_bound(rows, word_number);
+    if (place == rows.end() || *place != word_number) rows.insert(place, word_number);
 }
 
 long WordTable::find(const std::string& word, long record_count) const {
-    for (long number = 1; number <= record_count; ++number) {
-        // The table has no row past its last: a search that gets there fails, as the
-        // word file may hold more groups than the table (groups of earlier compilations).
-        if (number > word_table_rows) past_the_table();
-        for (const auto& slot : rows_[number - 1])
-            if (slot && *slot == word) return number;
-    }
+    // The lowest row holding the word, when the search reaches it.
+    const auto entry = rows_holding_.find(word);
+    if (entry != rows_holding_.end() && entry->second.front() <= record_count) return entry->second.front();
+    // The table has no row past its last: a search that gets there fails, as the word
+    // file may hold more groups than the table (groups of earlier compilations).
+    if (record_count > word_table_rows) past_the_table();
     return 0;
 }
 

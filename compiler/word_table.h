@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sloom {
@@ -27,7 +28,12 @@ public:
     long find(const std::string& word, long record_count) const;
 
 private:
+    bool row_holds(long word_number, const std::string& word) const;
+
     std::vector<std::array<std::optional<std::string>, slots_per_group>> rows_;
+    // Every stored word with the word numbers of the rows holding it, lowest first, so
+    // that the search of each command entry costs one look-up, not 1,204 comparisons.
+    std::unordered_map<std::string, std::vector<long>> rows_holding_;
 };
 
 }  // namespace sloom

@@ -7,6 +7,9 @@ namespace platform {
 namespace {
 // While a program works, the screen is shown at most this often.
 constexpr std::chrono::milliseconds present_interval_ms{16};
+// A program at work changes the screen millions of times a second; reading the clock on
+// every change would cost more than the change. Every so many changes take microseconds.
+constexpr int touches_per_clock_look = 32;
 }  // namespace
 
 Console::Console(Backend& backend) : backend_(backend) {}
@@ -21,11 +24,14 @@ void Console::beep() {
 }
 
 void Console::present() {
+    touches_unchecked_ = 0;
     last_present_ = std::chrono::steady_clock::now();
     backend_.present(screen_);
 }
 
 void Console::touched() {
+    if (++touches_unchecked_ < touches_per_clock_look) return;
+    touches_unchecked_ = 0;
     auto now = std::chrono::steady_clock::now();
     if (now - last_present_ >= present_interval_ms) {
         last_present_ = now;

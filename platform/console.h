@@ -53,6 +53,7 @@ private:
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
+    int touches_unchecked_ = 0;  // changes since the clock was last looked at
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace platform {
@@ -11,6 +13,7 @@ namespace platform {
 namespace {
 // A single-precision print shows at most this many significant digits.
 constexpr int significant_digits = 7;
+constexpr float whole_digits_limit = 1e7f;
 }  // namespace
 
 float round_half_even(float value) {
@@ -29,6 +32,11 @@ std::string shortest_digits(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return "1.701412E+38";  // the largest single a PC prints; never exact
     if (value == 0.0f) return "0";
+    // Whole numbers of up to seven digits, the record numbers and codes that fill the
+    // game files, print as their plain digits.
+    const float magnitude = std::fabs(value);
+    if (magnitude < whole_digits_limit && magnitude == std::trunc(magnitude))
+        return std::to_string(static_cast<long>(magnitude));
 
     // Seven significant digits, then trailing zeros dropped: the digits d1..dn and the
     // decimal exponent of d1.
@@ -70,9 +78,13 @@ std::string number_form_bare(float value) {
 std::string number_form(float value) { return number_form_bare(value) + " "; }
 
 std::string right_aligned(long long value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) >= width) return digits;
-    return std::string(width - digits.size(), ' ') + digits;
+    // Built in one string: the line counter of a compilation is shown for every line.
+    char digits[std::numeric_limits<long long>::digits10 + 2];  // a sign and 19 digits at most
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::string text(width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0, ' ');
+    text.append(digits, length);
+    return text;
 }
 
 std::size_t decimal_length(std::string_view text) {

@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <algorithm>
 #include <filesystem>
-#include <functional>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
@@ -38,6 +39,27 @@ Stream open_buffered(const std::filesystem::path& path, const char* mode) {
     return Stream(file, typename Stream::deleter_type{std::move(buffer)});
 }
 
+// Bytes that end a line or may end the file; the others are taken as they stand.
+bool is_special_byte(char c) { return c == '\r' || c == '\n' || c == ctrl_z; }
+
+// The bytes a stream has read ahead and not yet delivered, so that a line can be taken
+// from them in one piece. Only the GNU C library shows them; elsewhere the view is
+// empty and every byte comes through getc.
+std::string_view bytes_read_ahead([[maybe_unused]] std::FILE* file) {
+#ifdef __GLIBC__
+    return {file->_IO_read_ptr, static_cast<std::size_t>(file->_IO_read_end - file->_IO_read_ptr)};
+#else
+    return {};
+#endif
+}
+
+// Delivers the first `count` bytes of bytes_read_ahead().
+void pass_read_ahead([[maybe_unused]] std::FILE* file, [[maybe_unused]] std::size_t count) {
+#ifdef __GLIBC__
+    file->_IO_read_ptr += count;
+#endif
+}
+
 bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == EOF; }
 
 }  // namespace
@@ -57,14 +79,18 @@ void TextInput::close() {
 }
 
 int TextInput::fetch() {
+    const int c = getc_unlocked(file_.get());
+    if (c != EOF && c != ctrl_z) [[likely]] return c;
+    return fetch_end_or_ctrl_z(c);
+}
+
+int TextInput::fetch_end_or_ctrl_z(int c) {
     std::FILE* file = file_.get();
-    errno = 0;
-    const int c = getc_unlocked(file);
     if (c == EOF) {
+        // A failed read leaves its reason in errno.
         if (std::ferror(file)) fail(stream_error_number(errno, en::disk_not_ready));
         return EOF;
     }
-    if (c != ctrl_z) return c;
     // The Ctrl-Z that old editors put at the end of a text file is not part of it;
     // one anywhere else is an ordinary byte.
     const int next = getc_unlocked(file);
@@ -94,16 +120,23 @@ void TextInput::consume_line_end(int first) {
 
 std::string TextInput::read_line() {
     if (at_end()) fail(en::input_past_end);
+    // at_end() has peeked the first byte; the rest come straight from the stream.
     std::string line;
-    for (;;) {
-        const int c = get();
-        if (c == EOF) break;
-        if (at_line_end(c)) {
-            consume_line_end(c);
-            break;
-        }
+    int c = std::exchange(peeked_, nothing_peeked);
+    std::FILE* file = file_.get();
+    while (c != EOF && !at_line_end(c)) {
         line.push_back(static_cast<char>(c));
+        // The rest of the line, as far as the stream has read ahead, in one piece.
+        const std::string_view ahead = bytes_read_ahead(file);
+        const std::size_t plain = static_cast<std::size_t>(std::ranges::find_if(ahead, is_special_byte) - ahead.begin());
+        line.append(ahead.data(), plain);
+        pass_read_ahead(file, plain);
+        c = fetch();
     }
+    if (c == EOF)
+        peeked_ = EOF;
+    else
+        consume_line_end(c);
     return line;
 }
 
@@ -111,11 +144,19 @@ namespace {
 // The line ends within window[from, to), CR LF counted once. A CR at to - 1 must have
 // its successor inside the window.
 long long count_line_ends(const std::string& window, std::size_t from, std::size_t to) {
+    // Without branches, so that the compiler counts many bytes at a time.
+    const char* bytes = window.data();
     long long count = 0;
     for (std::size_t i = from; i < to; ++i) {
-        if (window[i] == '\n' || (window[i] == '\r' && window[i + 1] != '\n')) ++count;
+        count += (bytes[i] == '\n') | ((bytes[i] == '\r') & (bytes[i + 1] != '\n'));
     }
     return count;
+}
+
+// Where `needle` first stands in window[from, end), or the window's size.
+std::size_t find_in(const std::string& window, std::size_t from, std::string_view needle) {
+    const void* found = memmem(window.data() + from, window.size() - from, needle.data(), needle.size());
+    return found == nullptr ? window.size() : static_cast<std::size_t>(static_cast<const char*>(found) - window.data());
 }
 }  // namespace
 
@@ -133,28 +174,30 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
     std::FILE* file = file_.get();
     // The window starts at the peeked byte, which the stream has already delivered.
     off_t base = ftello(file) - 1;
-    std::string window(1, static_cast<char>(peeked_));
-    peeked_ = nothing_peeked;
     constexpr std::size_t block_bytes = std::size_t{1} << 20;
-    std::string block(block_bytes, '\0');
+    std::string window;
+    // What is kept of the window before each read stays shorter than the needle.
+    window.reserve(block_bytes + needle.size() + 1);
+    window.push_back(static_cast<char>(peeked_));
+    peeked_ = nothing_peeked;
     bool file_ended = false;
-    auto read_more = [&] {
-        const std::size_t got = std::fread(block.data(), 1, block_bytes, file);
+    auto read_more = [&] {  // a block straight onto the end of the window
+        const std::size_t kept = window.size();
+        window.resize(kept + block_bytes);
+        const std::size_t got = std::fread(window.data() + kept, 1, block_bytes, file);
+        window.resize(kept + got);
         if (got < block_bytes) {
             if (std::ferror(file)) fail(stream_error_number(errno, en::disk_not_ready));
             file_ended = true;
         }
-        window.append(block, 0, got);
     };
     auto resume_at = [&](std::size_t offset) {
         if (fseeko(file, base + static_cast<off_t>(offset), SEEK_SET) != 0) fail(error_number_for_errno(errno));
     };
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
     std::size_t searched = 0;  // the window before this offset holds no match
     for (;;) {
-        auto found = std::search(window.begin() + static_cast<std::ptrdiff_t>(searched), window.end(), searcher);
-        if (found != window.end()) {
-            const std::size_t match = static_cast<std::size_t>(found - window.begin());
+        const std::size_t match = find_in(window, searched, needle);
+        if (match != window.size()) {
             std::size_t end;
             while ((end = window.find_first_of("\r\n", match + needle.size())) == std::string::npos && !file_ended)
                 read_more();
@@ -171,8 +214,10 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
             return true;
         }
         if (file_ended) {
-            line_number_ += count_line_ends(window, 0, window.size() - (window.back() == '\r' ? 1 : 0)) +
-                            (window.back() == '\r' ? 1 : 0);
+            // The window is empty when a one-byte needle let nothing be kept before the
+            // last read.
+            const std::size_t final_cr = !window.empty() && window.back() == '\r' ? 1 : 0;
+            line_number_ += count_line_ends(window, 0, window.size() - final_cr) + final_cr;
             resume_at(window.size());
             return false;
         }
@@ -258,9 +303,14 @@ void TextOutput::write_line(std::string_view text) {
     if (!file_) fail(en::bad_file_number);
     static constexpr char line_end[] = {'\r', '\n'};
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size() ||
-        std::fwrite(line_end, 1, sizeof line_end, file_.get()) != sizeof line_end) {
-        fail(stream_error_number(errno, en::disk_full));
+    // Only this object uses the stream: no lock needed for the many short writes.
+    if (fwrite_unlocked(text.data(), 1, text.size(), file_.get()) != text.size() ||
+        fwrite_unlocked(line_end, 1, sizeof line_end, file_.get()) != sizeof line_end) {
+        const int number = stream_error_number(errno, en::disk_full);
+        // The failure is reported here, once: the stream is given up with the lines it could
+        // not write, so that closing it later does not report the same loss a second time.
+        file_.reset();
+        fail(number);
     }
 }
 

@@ -48,6 +48,7 @@ private:
     int peek();
     int get();
     int fetch();  // the next byte from the stream, a final Ctrl-Z read as the end
+    int fetch_end_or_ctrl_z(int c);
     bool at_line_end(int c) const { return c == '\r' || c == '\n'; }
     void consume_line_end(int first);
     void skip_to_item();

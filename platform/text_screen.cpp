@@ -10,8 +10,18 @@ Cell TextScreen::blank() const {
     return Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
 }
 
+int TextScreen::stored_row(int row) const {
+    return row > scrolling_rows ? row - 1 : (top_ + row - 1) % scrolling_rows;
+}
+
+const TextScreen::Row& TextScreen::blank_row() {
+    if (blank_row_.front() != blank()) blank_row_.fill(blank());
+    return blank_row_;
+}
+
 void TextScreen::clear() {
-    for (auto& row : cells_) row.fill(blank());
+    rows_.fill(blank_row());
+    top_ = 0;
     row_ = 1;
     column_ = 1;
     ++generation_;
@@ -29,11 +39,24 @@ void TextScreen::locate(int row, int column) {
 }
 
 void TextScreen::print(std::string_view text) {
-    for (char c : text) {
-        if (c == '\r')
+    while (!text.empty()) {
+        if (text.front() == '\r') {
             line_end();
-        else
-            put(static_cast<std::uint8_t>(c));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (column_ > screen_columns) line_end();
+        // The characters up to a CR or the end of the row in one piece: the cells take the
+        // colours of a blank row, then the codes.
+        const std::size_t room = static_cast<std::size_t>(screen_columns - column_ + 1);
+        const auto piece = text.substr(0, std::min(room, text.size()));
+        const std::size_t count = static_cast<std::size_t>(std::ranges::find(piece, '\r') - piece.begin());
+        const auto first = row_at(row_).begin() + (column_ - 1);
+        std::copy_n(blank_row().begin(), count, first);
+        for (std::size_t i = 0; i < count; ++i) first[i].code = static_cast<std::uint8_t>(piece[i]);
+        column_ += static_cast<int>(count);
+        generation_ += count;
+        text.remove_prefix(count);
     }
 }
 
@@ -42,8 +65,8 @@ void TextScreen::print(std::string_view text) {
 // does not scroll the screen.
 void TextScreen::put(std::uint8_t code) {
     if (column_ > screen_columns) line_end();
-    cells_[row_ - 1][column_ - 1] = Cell{code, static_cast<std::uint8_t>(foreground_),
-                                         static_cast<std::uint8_t>(background_)};
+    row_at(row_)[column_ - 1] = Cell{code, static_cast<std::uint8_t>(foreground_),
+                                     static_cast<std::uint8_t>(background_)};
     ++column_;
     ++generation_;
 }
@@ -58,8 +81,8 @@ void TextScreen::line_end() {
 }
 
 void TextScreen::scroll_up() {
-    std::move(cells_.begin() + 1, cells_.begin() + scrolling_rows, cells_.begin());
-    cells_[scrolling_rows - 1].fill(blank());
+    top_ = (top_ + 1) % scrolling_rows;
+    row_at(scrolling_rows) = blank_row();
     row_ = scrolling_rows;
 }
 
@@ -70,7 +93,7 @@ void TextScreen::move_to_column(int column) {
 }
 
 const Cell& TextScreen::cell(int row, int column) const {
-    return cells_[std::clamp(row, 1, screen_rows) - 1][std::clamp(column, 1, screen_columns) - 1];
+    return row_at(std::clamp(row, 1, screen_rows))[std::clamp(column, 1, screen_columns) - 1];
 }
 
 }  // namespace platform

@@ -35,6 +35,10 @@ constexpr short plain_foreground = 7;
 constexpr short plain_background = 0;
 constexpr const char* interrupted_reason = "interrupted";
 constexpr const char* enlarge_notice = "Please enlarge this terminal to at least 80 x 25 characters";
+// A program at work polls for a key between every two source lines, far more often than
+// anyone types; looking at the terminal costs a system call, so a poll that never waits
+// looks at most this often. Keys typed meanwhile wait in the terminal.
+constexpr std::chrono::milliseconds working_look_interval{5};
 
 // The terminal in use, for the emergency restore; the process has one terminal.
 SCREEN* active_terminal = nullptr;
@@ -313,6 +317,12 @@ void TerminalBackend::read_pending_input() {
 std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::milliseconds> timeout,
                                              [[maybe_unused]] bool working) {
     using Clock = std::chrono::steady_clock;
+    if (timeout && timeout->count() == 0 && keys_.empty()) {
+        throw_if_interrupted();
+        const auto now = Clock::now();
+        if (now - last_look_ < working_look_interval) return std::nullopt;
+        last_look_ = now;
+    }
     std::optional<Clock::time_point> deadline;
     if (timeout) deadline = Clock::now() + *timeout;
     for (;;) {

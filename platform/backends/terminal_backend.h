@@ -74,6 +74,7 @@ private:
     bool repaint_needed_ = true;
     bool fits_ = true;
     std::deque<Key> keys_;  // decoded but not yet asked for
+    std::chrono::steady_clock::time_point last_look_{};  // at the terminal, by a poll that never waits
 };
 
 }  // namespace platform
