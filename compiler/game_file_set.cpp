@@ -17,6 +17,10 @@ constexpr std::string_view word_extension = ".SL5";
 constexpr std::string_view header_extension = ".SL6";
 constexpr std::string_view whole_set_extension = ".SL?";
 
+// A compilation writes a hundred thousand records and more: they go to the disk in large
+// pieces, and a disk that fills is reported before the header file, at the latest.
+constexpr auto record_writes = platform::RecordWrites::buffered;
+
 // A field of a record: cut to its width, or followed by plain blanks up to it.
 std::string field(std::string_view value, std::size_t width) {
     std::string text(value.substr(0, width));
@@ -45,10 +49,11 @@ long GameFileSet::open(const platform::DosFiles& files, std::string drive_prefix
     }
 
     command_file_ = platform::TextOutput(files, name_of(command_extension));
-    object_file_ = platform::RecordFile(files, name_of(object_extension), object_record_length);
-    word_file_ = platform::RecordFile(files, name_of(word_extension), word_record_length);
-    location_file_ = platform::RecordFile(files, name_of(location_extension), location_record_length);
-    message_file_ = platform::RecordFile(files, name_of(message_extension), message_record_length);
+    object_file_ = platform::RecordFile(files, name_of(object_extension), object_record_length, record_writes);
+    word_file_ = platform::RecordFile(files, name_of(word_extension), word_record_length, record_writes);
+    location_file_ =
+        platform::RecordFile(files, name_of(location_extension), location_record_length, record_writes);
+    message_file_ = platform::RecordFile(files, name_of(message_extension), message_record_length, record_writes);
     return static_cast<long>(word_file_.size_bytes() / word_record_length);
 }
 
@@ -57,7 +62,7 @@ void GameFileSet::use_shared_message_file(const std::string& message_file_name) 
     // Messages written to the game's own file so far go with it.
     files_->remove(name_of(message_extension));
     message_file_ = platform::RecordFile(*files_, drive_prefix_ + message_file_name + std::string(message_extension),
-                                         message_record_length);
+                                         message_record_length, record_writes);
 }
 
 void GameFileSet::append_command_text(std::string_view text) { command_file_.write_line(text); }
@@ -86,10 +91,25 @@ void GameFileSet::write_word(long number, const std::array<std::string, 4>& enco
     word_file_.write(static_cast<float>(number), record);
 }
 
+void GameFileSet::flush_records() {
+    // Every file is flushed even when one of them reports a failure; the first is passed on.
+    std::optional<platform::RunTimeError> failure;
+    for (platform::RecordFile* file : {&location_file_, &message_file_, &object_file_, &word_file_}) {
+        try {
+            file->flush();
+        } catch (const platform::RunTimeError& error) {
+            if (!failure) failure = error;
+        }
+    }
+    if (failure) throw *failure;
+}
+
 void GameFileSet::write_header(const std::array<std::string, 4>& lines) {
-    // The header file marks the set as finished, so it must not stand beside a command file
-    // that the disk could not take: the command file's last lines, still in its buffer, go
-    // to the disk first, and a header file that cannot be written whole is not left behind.
+    // The header file marks the set as finished, so it must not stand beside files that
+    // the disk could not take: the records and the command file's last lines, still in
+    // their buffers, go to the disk first, and a header file that cannot be written whole
+    // is not left behind.
+    flush_records();
     command_file_.close();
     const std::string header_name = name_of(header_extension);
     try {

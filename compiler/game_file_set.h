@@ -45,6 +45,10 @@ public:
     // in forming them, so a half-written header never marks a set as finished.
     void write_header(const std::array<std::string, 4>& lines);
 
+    // Writes the records still held in memory (the files keep them until there are a few
+    // MiB, or until this, write_header or close); run-time error 61 when the disk is full.
+    void flush_records();
+
     bool is_open() const { return command_file_.is_open(); }
     void close();  // every file of the set
 

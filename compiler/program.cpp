@@ -49,7 +49,12 @@ void run_once(CompileState& state) {
                 general_error_screen(state, error.number);
             }
         } catch (const CompilationAbandoned&) {
-            // The start screen follows.
+            // The start screen follows. What the compilation wrote stays on the disk as far
+            // as it fits; a failure now would only repeat what stopped the compilation.
+            try {
+                state.files.flush_records();
+            } catch (const platform::RunTimeError&) {
+            }
         }
     }
 }

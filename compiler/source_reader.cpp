@@ -37,7 +37,7 @@ void open_input_file(CompileState& state, const std::string& name) {
 const std::string& read_source_line(CompileState& state) {
     SourceInput& source = state.source;
     const long long before = source.file.line_number();
-    source.current_line = source.file.read_line();
+    source.file.read_line(source.current_line);
     note_line_number(source, before);
     return source.current_line;
 }

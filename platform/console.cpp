@@ -1,5 +1,10 @@
 #include "platform/console.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
+
 #include "platform/numbers.h"
 
 namespace platform {
@@ -14,7 +19,17 @@ constexpr int touches_per_clock_look = 32;
 
 Console::Console(Backend& backend) : backend_(backend) {}
 
-void Console::print_right_aligned(long long value, int width) { print(right_aligned(value, width)); }
+void Console::print_right_aligned(long long value, int width) {
+    // Without a string of its own: a compilation shows its line count for every line.
+    char digits[std::numeric_limits<long long>::digits10 + 2];  // a sign and 19 digits at most
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto length = static_cast<int>(end - digits);
+    static constexpr std::string_view blanks = "                                        ";
+    for (int padding = width - length; padding > 0; padding -= static_cast<int>(blanks.size())) {
+        screen_.print(blanks.substr(0, static_cast<std::size_t>(std::min<int>(padding, blanks.size()))));
+    }
+    print(std::string_view(digits, static_cast<std::size_t>(length)));
+}
 
 void Console::print_number(float value) { print(number_form(value)); }
 

@@ -119,9 +119,15 @@ void TextInput::consume_line_end(int first) {
 }
 
 std::string TextInput::read_line() {
+    std::string line;
+    read_line(line);
+    return line;
+}
+
+void TextInput::read_line(std::string& line) {
     if (at_end()) fail(en::input_past_end);
     // at_end() has peeked the first byte; the rest come straight from the stream.
-    std::string line;
+    line.clear();
     int c = std::exchange(peeked_, nothing_peeked);
     std::FILE* file = file_.get();
     while (c != EOF && !at_line_end(c)) {
@@ -137,7 +143,6 @@ std::string TextInput::read_line() {
         peeked_ = EOF;
     else
         consume_line_end(c);
-    return line;
 }
 
 namespace {

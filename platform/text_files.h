@@ -25,6 +25,8 @@ public:
     bool at_end();
     // The next line without its line end; 62 past the end of the file.
     std::string read_line();
+    // The same into `line`, whose room is used again: no allocation for each line.
+    void read_line(std::string& line);
     // The number of line ends passed so far, by whole lines and data items alike (CR LF
     // counts once): the physical line number of the last line read is this value, plus
     // one when that line was the last of the file and had no line end.

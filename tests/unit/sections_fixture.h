@@ -84,7 +84,9 @@ protected:
     // Closes the set, so that the command file is complete on disk.
     void finish() { state->files.close(); }
 
+    // A file as it stands on disk, with the records the open set still holds in memory.
     std::string file(const std::string& name) const {
+        if (state) state->files.flush_records();
         std::ifstream in(folder_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }

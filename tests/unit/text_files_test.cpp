@@ -94,6 +94,17 @@ TEST_F(TextFilesTest, ReadsLinesWhateverTheirEnds) {
         EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes);
         EXPECT_EQ(input.line_number(), c.line_ends) << testing::PrintToString(c.bytes);
         EXPECT_EQ(error_of([&] { input.read_line(); }), error_numbers::input_past_end);
+
+        // The same lines into one string used again, whatever it held before.
+        TextInput again = input_of(c.bytes);
+        std::string line = "LEFT FROM BEFORE";
+        lines.clear();
+        while (!again.at_end()) {
+            again.read_line(line);
+            lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(error_of([&] { again.read_line(line); }), error_numbers::input_past_end);
     }
 }
 
