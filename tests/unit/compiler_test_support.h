@@ -13,42 +13,13 @@
 #include "compiler/compile_state.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/pc.h"
+#include "temp_folder.h"
 
 namespace compiler_tests {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("sloom_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-    void write(const std::string& name, std::string_view bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
-        out << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& name) const { return fs::exists(path_ / name); }
-
-private:
-    fs::path path_;
-};
+using test_support::TempFolder;
 
 // Lines joined with CR LF, each ended by one, as a DOS editor writes them.
 inline std::string dos_lines(std::initializer_list<std::string_view> lines) {

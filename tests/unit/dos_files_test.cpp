@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "temp_folder.h"
 
 namespace platform {
 namespace {
@@ -21,18 +21,10 @@ namespace fs = std::filesystem;
 class DosFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("storyloom-" + std::string(test->name()) + "-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(std::random_device{}()));
         fs::create_directories(root_ / "b");
         fs::create_directories(root_ / "c");
         files_.map_drive('B', root_ / "b");
         files_.map_drive('C', root_ / "c");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
     fs::path make_file(const fs::path& path, const std::string& contents = "x") {
@@ -46,15 +38,11 @@ protected:
     }
     template <class Action>
     static int error_of(Action action) {
-        try {
-            action();
-        } catch (const RunTimeError& error) {
-            return error.number;
-        }
-        return 0;
+        return test_support::error_number_of(action);
     }
 
-    fs::path root_;
+    test_support::TempFolder folder_;
+    const fs::path root_ = folder_.path();
     DosFiles files_;
 };
 

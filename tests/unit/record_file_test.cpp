@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <random>
 #include <string>
 
 #include "platform/run_time_error.h"
+#include "temp_folder.h"
 
 namespace platform {
 namespace {
@@ -21,34 +21,16 @@ using namespace std::string_literals;
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("storyloom-" + std::string(test->name()) + "-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(std::random_device{}()));
-        fs::create_directories(root_);
-        files_.map_drive('B', root_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void SetUp() override { files_.map_drive('B', root_); }
 
-    std::string read_raw(const std::string& name) {
-        std::ifstream in(root_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string read_raw(const std::string& name) { return folder_.read(name); }
     template <class Action>
     static int error_of(Action action) {
-        try {
-            action();
-        } catch (const RunTimeError& error) {
-            return error.number;
-        }
-        return 0;
+        return test_support::error_number_of(action);
     }
 
-    fs::path root_;
+    test_support::TempFolder folder_;
+    const fs::path root_ = folder_.path();
     DosFiles files_;
 };
 

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "temp_folder.h"
 
 namespace platform {
 namespace {
@@ -24,41 +24,21 @@ using namespace std::string_literals;
 
 class TextFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("storyloom-" + std::string(test->name()) + "-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(std::random_device{}()));
-        fs::create_directories(root_);
-        files_.map_drive('A', root_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void SetUp() override { files_.map_drive('A', root_); }
 
-    void write_raw(const std::string& name, const std::string& bytes) {
-        std::ofstream(root_ / name, std::ios::binary) << bytes;
-    }
-    std::string read_raw(const std::string& name) {
-        std::ifstream in(root_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void write_raw(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
+    std::string read_raw(const std::string& name) { return folder_.read(name); }
     TextInput input_of(const std::string& bytes) {
         write_raw("INPUT.TXT", bytes);
         return TextInput(files_, "A:INPUT.TXT");
     }
     template <class Action>
     static int error_of(Action action) {
-        try {
-            action();
-        } catch (const RunTimeError& error) {
-            return error.number;
-        }
-        return 0;
+        return test_support::error_number_of(action);
     }
 
-    fs::path root_;
+    test_support::TempFolder folder_;
+    const fs::path root_ = folder_.path();
     DosFiles files_;
 };
 
