@@ -1,5 +1,9 @@
 #include "platform/text_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <algorithm>
 #include <filesystem>
@@ -42,23 +46,7 @@ Stream open_buffered(const std::filesystem::path& path, const char* mode) {
 // Bytes that end a line or may end the file; the others are taken as they stand.
 bool is_special_byte(char c) { return c == '\r' || c == '\n' || c == ctrl_z; }
 
-// The bytes a stream has read ahead and not yet delivered, so that a line can be taken
-// from them in one piece. Only the GNU C library shows them; elsewhere the view is
-// empty and every byte comes through getc.
-std::string_view bytes_read_ahead([[maybe_unused]] std::FILE* file) {
-#ifdef __GLIBC__
-    return {file->_IO_read_ptr, static_cast<std::size_t>(file->_IO_read_end - file->_IO_read_ptr)};
-#else
-    return {};
-#endif
-}
-
-// Delivers the first `count` bytes of bytes_read_ahead().
-void pass_read_ahead([[maybe_unused]] std::FILE* file, [[maybe_unused]] std::size_t count) {
-#ifdef __GLIBC__
-    file->_IO_read_ptr += count;
-#endif
-}
+constexpr std::size_t input_buffer_bytes = std::size_t{1} << 18;
 
 bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == EOF; }
 
@@ -66,41 +54,70 @@ bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' 
 
 // ---- TextInput ----
 
+TextInput::Descriptor& TextInput::Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd >= 0) ::close(fd);
+        fd = std::exchange(other.fd, -1);
+    }
+    return *this;
+}
+
+TextInput::Descriptor::~Descriptor() {
+    if (fd >= 0) ::close(fd);
+}
+
 TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : name_(dos_name) {
     const std::filesystem::path path = files.existing(dos_name);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) fail(en::path_file_access_error);
-    file_ = open_buffered<decltype(file_)>(path, "rb");
+    // Not blocking on the open, so that a pipe or device given as a name cannot hang the
+    // program; only a plain file is a text file.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0) fail(error_number_for_errno(errno));
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) fail(error_number_for_errno(errno));
+    if (!S_ISREG(status.st_mode)) fail(en::path_file_access_error);
+    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = std::move(file);
+    buffer_ = std::make_unique_for_overwrite<char[]>(input_buffer_bytes);
 }
 
 void TextInput::close() {
-    file_.reset();
+    file_ = Descriptor{};
+    buffer_.reset();
+    begin_ = end_ = 0;
     peeked_ = nothing_peeked;
 }
 
-int TextInput::fetch() {
-    const int c = getc_unlocked(file_.get());
-    if (c != EOF && c != ctrl_z) [[likely]] return c;
-    return fetch_end_or_ctrl_z(c);
+bool TextInput::refill() {
+    begin_ = end_ = 0;
+    for (;;) {
+        const ssize_t got = ::read(file_.fd, buffer_.get(), input_buffer_bytes);
+        if (got >= 0) {
+            end_ = static_cast<std::size_t>(got);
+            file_offset_ += got;
+            return got > 0;
+        }
+        if (errno != EINTR) fail(error_number_for_errno(errno));
+    }
 }
 
-int TextInput::fetch_end_or_ctrl_z(int c) {
-    std::FILE* file = file_.get();
-    if (c == EOF) {
-        // A failed read leaves its reason in errno.
-        if (std::ferror(file)) fail(stream_error_number(errno, en::disk_not_ready));
-        return EOF;
-    }
+int TextInput::fetch() {
+    if (begin_ < end_ && buffer_[begin_] != ctrl_z) [[likely]]
+        return static_cast<unsigned char>(buffer_[begin_++]);
+    return fetch_end_or_ctrl_z();
+}
+
+int TextInput::fetch_end_or_ctrl_z() {
+    if (begin_ == end_ && !refill()) return EOF;
+    const int c = static_cast<unsigned char>(buffer_[begin_++]);
+    if (c != ctrl_z) return c;
     // The Ctrl-Z that old editors put at the end of a text file is not part of it;
     // one anywhere else is an ordinary byte.
-    const int next = getc_unlocked(file);
-    if (next == EOF) return EOF;
-    std::ungetc(next, file);
+    if (begin_ == end_ && !refill()) return EOF;
     return c;
 }
 
 int TextInput::peek() {
-    if (!file_) fail(en::bad_file_number);
+    if (!is_open()) fail(en::bad_file_number);
     if (peeked_ == nothing_peeked) peeked_ = fetch();
     return peeked_;
 }
@@ -126,23 +143,29 @@ std::string TextInput::read_line() {
 
 void TextInput::read_line(std::string& line) {
     if (at_end()) fail(en::input_past_end);
-    // at_end() has peeked the first byte; the rest come straight from the stream.
+    // at_end() has peeked the first byte; the rest are taken from the buffer in pieces.
     line.clear();
     int c = std::exchange(peeked_, nothing_peeked);
-    std::FILE* file = file_.get();
     while (c != EOF && !at_line_end(c)) {
         line.push_back(static_cast<char>(c));
-        // The rest of the line, as far as the stream has read ahead, in one piece.
-        const std::string_view ahead = bytes_read_ahead(file);
-        const std::size_t plain = static_cast<std::size_t>(std::ranges::find_if(ahead, is_special_byte) - ahead.begin());
-        line.append(ahead.data(), plain);
-        pass_read_ahead(file, plain);
+        const char* ahead = buffer_.get() + begin_;
+        const std::size_t plain =
+            static_cast<std::size_t>(std::find_if(ahead, static_cast<const char*>(buffer_.get() + end_), is_special_byte) - ahead);
+        line.append(ahead, plain);
+        begin_ += plain;
         c = fetch();
     }
     if (c == EOF)
         peeked_ = EOF;
     else
         consume_line_end(c);
+}
+
+void TextInput::resume_at(long long offset) {
+    if (::lseek(file_.fd, static_cast<off_t>(offset), SEEK_SET) < 0) fail(error_number_for_errno(errno));
+    file_offset_ = offset;
+    begin_ = end_ = 0;
+    peeked_ = nothing_peeked;
 }
 
 namespace {
@@ -176,29 +199,28 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
         return false;
     }
     if (peek() == EOF) return false;
-    std::FILE* file = file_.get();
-    // The window starts at the peeked byte, which the stream has already delivered.
-    off_t base = ftello(file) - 1;
+    // The window starts at the peeked byte and takes what the buffer holds after it.
+    long long base = file_offset_ - static_cast<long long>(end_ - begin_) - 1;
     constexpr std::size_t block_bytes = std::size_t{1} << 20;
     std::string window;
     // What is kept of the window before each read stays shorter than the needle.
-    window.reserve(block_bytes + needle.size() + 1);
+    window.reserve(block_bytes + needle.size() + (end_ - begin_) + 1);
     window.push_back(static_cast<char>(peeked_));
+    window.append(buffer_.get() + begin_, end_ - begin_);
+    begin_ = end_;
     peeked_ = nothing_peeked;
     bool file_ended = false;
     auto read_more = [&] {  // a block straight onto the end of the window
         const std::size_t kept = window.size();
         window.resize(kept + block_bytes);
-        const std::size_t got = std::fread(window.data() + kept, 1, block_bytes, file);
-        window.resize(kept + got);
-        if (got < block_bytes) {
-            if (std::ferror(file)) fail(stream_error_number(errno, en::disk_not_ready));
-            file_ended = true;
-        }
+        ssize_t got;
+        while ((got = ::read(file_.fd, window.data() + kept, block_bytes)) < 0)
+            if (errno != EINTR) fail(error_number_for_errno(errno));
+        window.resize(kept + static_cast<std::size_t>(got));
+        file_offset_ += got;
+        if (got == 0) file_ended = true;
     };
-    auto resume_at = [&](std::size_t offset) {
-        if (fseeko(file, base + static_cast<off_t>(offset), SEEK_SET) != 0) fail(error_number_for_errno(errno));
-    };
+    auto resume = [&](std::size_t offset) { resume_at(base + static_cast<long long>(offset)); };
     std::size_t searched = 0;  // the window before this offset holds no match
     for (;;) {
         const std::size_t match = find_in(window, searched, needle);
@@ -208,14 +230,14 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
                 read_more();
             if (end == std::string::npos) {  // the last line of the file, without a line end
                 line_number_ += count_line_ends(window, 0, match);
-                resume_at(window.size());
+                resume(window.size());
                 return true;
             }
             if (window[end] == '\r' && end + 1 == window.size() && !file_ended) read_more();
             std::size_t after = end + 1;
             if (window[end] == '\r' && after < window.size() && window[after] == '\n') ++after;
             line_number_ += count_line_ends(window, 0, end) + 1;
-            resume_at(after);
+            resume(after);
             return true;
         }
         if (file_ended) {
@@ -223,7 +245,7 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
             // last read.
             const std::size_t final_cr = !window.empty() && window.back() == '\r' ? 1 : 0;
             line_number_ += count_line_ends(window, 0, window.size() - final_cr) + final_cr;
-            resume_at(window.size());
+            resume(window.size());
             return false;
         }
         // Keep what a match could still begin in, and a CR whose LF may follow.
@@ -231,7 +253,7 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
         if (keep_from > 0 && window[keep_from - 1] == '\r') --keep_from;
         line_number_ += count_line_ends(window, 0, keep_from);
         window.erase(0, keep_from);
-        base += static_cast<off_t>(keep_from);
+        base += static_cast<long long>(keep_from);
         searched = 0;
         read_more();
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/dos_files.h"
 
@@ -17,7 +18,7 @@ public:
     // Opens an existing file for reading (53 when it does not exist, 75 for a folder).
     TextInput(const DosFiles& files, std::string_view dos_name);
 
-    bool is_open() const { return file_ != nullptr; }
+    bool is_open() const { return file_.fd >= 0; }
     void close();
     const std::string& name() const { return name_; }
 
@@ -49,21 +50,32 @@ public:
 private:
     int peek();
     int get();
-    int fetch();  // the next byte from the stream, a final Ctrl-Z read as the end
-    int fetch_end_or_ctrl_z(int c);
+    int fetch();  // the next byte, a final Ctrl-Z read as the end
+    int fetch_end_or_ctrl_z();
+    bool refill();  // false at the end of the file
     bool at_line_end(int c) const { return c == '\r' || c == '\n'; }
     void consume_line_end(int first);
     void skip_to_item();
     void finish_item();
+    void resume_at(long long offset);  // reading goes on from this byte of the file
 
-    // The stream owns its buffer; closing the stream happens before the buffer goes.
-    struct Closer {
-        std::unique_ptr<char[]> buffer;
-        void operator()(std::FILE* f) const { std::fclose(f); }
+    // The file is read in large blocks into a buffer of the reader's own, so that a
+    // source of millions of lines is never loaded whole and a line is taken in one piece.
+    struct Descriptor {
+        int fd = -1;
+        Descriptor() = default;
+        explicit Descriptor(int fd_) : fd(fd_) {}
+        Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+        Descriptor& operator=(Descriptor&& other) noexcept;
+        ~Descriptor();
     };
     static constexpr int nothing_peeked = -2;
 
-    std::unique_ptr<std::FILE, Closer> file_;
+    Descriptor file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;        // the next byte to take
+    std::size_t end_ = 0;          // the end of what the buffer holds
+    long long file_offset_ = 0;    // where in the file the buffer's end stands
     std::string name_;
     long long line_number_ = 0;
     int peeked_ = nothing_peeked;

@@ -325,3 +325,16 @@ TEST_F(TextFilesTest, SkipStartsFromWhereReadingStands) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A pipe or device named as a text file is refused at once instead of blocking the
+// program on the open or feeding it bytes without end.
+TEST_F(TextFilesTest, OnlyPlainFilesAreTextFiles) {
+    ASSERT_EQ(::mkfifo((root_ / "PIPE.ADV").c_str(), 0600), 0);
+    EXPECT_EQ(error_of([&] { TextInput(files_, "A:PIPE.ADV"); }), error_numbers::path_file_access_error);
+}
+
+}  // namespace
+}  // namespace platform
