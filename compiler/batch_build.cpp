@@ -28,24 +28,25 @@ struct ErrorName {
     std::string_view text;
 };
 
+namespace en = platform::error_numbers;
 constexpr ErrorName error_names[] = {
-    {5, "illegal function call"},
-    {9, "subscript out of range"},
-    {25, "device fault"},
-    {52, "bad file number"},
-    {53, "file not found"},
-    {55, "file already open"},
-    {58, "file already exists"},
-    {61, "disk full"},
-    {62, "input past end of file"},
-    {63, "bad record number"},
-    {64, "bad file name"},
-    {67, "too many files"},
-    {70, "permission denied"},
-    {71, "disk not ready"},
-    {74, "rename across disks"},
-    {75, "path/file access error"},
-    {76, "path not found"},
+    {en::illegal_function_call, "illegal function call"},
+    {en::subscript_out_of_range, "subscript out of range"},
+    {en::device_fault, "device fault"},
+    {en::bad_file_number, "bad file number"},
+    {en::file_not_found, "file not found"},
+    {en::file_already_open, "file already open"},
+    {en::file_already_exists, "file already exists"},
+    {en::disk_full, "disk full"},
+    {en::input_past_end, "input past end of file"},
+    {en::bad_record_number, "bad record number"},
+    {en::bad_file_name, "bad file name"},
+    {en::too_many_files, "too many files"},
+    {en::permission_denied, "permission denied"},
+    {en::disk_not_ready, "disk not ready"},
+    {en::rename_across_disks, "rename across disks"},
+    {en::path_file_access_error, "path/file access error"},
+    {en::path_not_found, "path not found"},
 };
 
 struct BatchRequest {

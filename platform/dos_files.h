@@ -19,6 +19,8 @@ namespace platform {
 
 inline constexpr char first_drive = 'A';
 inline constexpr char last_drive = 'F';
+// The drive of a name that gives none: the one the program was started from.
+inline constexpr char current_drive = 'C';
 
 class DosFiles {
 public:
@@ -50,8 +52,6 @@ public:
     void rename(std::string_view from, std::string_view to) const;
 
 private:
-    static constexpr char current_drive = 'C';
-
     struct Split {
         char drive;
         std::vector<std::string> folders;  // the folder components

@@ -14,15 +14,11 @@ namespace {
 
 constexpr char tab = '\t';
 constexpr long long most_blanks = 255;
-// The run-time's number for a rename between two disks.
-constexpr int rename_across_disks = 74;
-// A name without a drive letter is on the drive the program was started from.
-constexpr char current_drive = 'C';
 
 char drive_of(std::string_view dos_name) {
     if (dos_name.size() >= 2 && dos_name[1] == ':')
         return static_cast<char>(std::toupper(static_cast<unsigned char>(dos_name[0])));
-    return current_drive;
+    return platform::current_drive;
 }
 
 // A name that finds no file is not the temporary file; opening it reports why.
@@ -83,7 +79,7 @@ void replace_source(platform::Pc& pc, const TabConverterState& state) {
     const std::filesystem::path converted = pc.files.existing(temporary_file_name);
     const std::filesystem::path source = pc.files.existing(state.file_name);
     if (pc.files.drive_folder(drive_of(state.file_name)) != pc.files.drive_folder(drive_of(temporary_file_name)))
-        throw platform::RunTimeError{rename_across_disks};
+        throw platform::RunTimeError{platform::error_numbers::rename_across_disks};
     std::error_code error;
     // The converted file takes over the source's permissions; failing that changes nothing
     // that matters, so it is not reported.

@@ -192,7 +192,7 @@ TEST_F(DosFilesTest, RenamesWithinADrive) {
 
     EXPECT_EQ(error_of([&] { files_.rename("MISSING.ADV", "NEW.ADV"); }), error_numbers::file_not_found);
     EXPECT_EQ(error_of([&] { files_.rename("CAVE.ADV", "other.adv"); }), error_numbers::file_already_exists);
-    EXPECT_EQ(error_of([&] { files_.rename("CAVE.ADV", "B:CAVE.ADV"); }), 74);
+    EXPECT_EQ(error_of([&] { files_.rename("CAVE.ADV", "B:CAVE.ADV"); }), error_numbers::rename_across_disks);
     EXPECT_EQ(contents_of(root_ / "c" / "CAVE.ADV"), "converted");
 
     // A name differing only in case still names the file itself.
