@@ -78,13 +78,10 @@ std::optional<BatchRequest> parse(const std::vector<std::string>& arguments) {
     return request;
 }
 
-// The name as the dialog forms it from a command line: letters in capitals, no blanks
-// around it, ".ADV" added.
+// The name as the dialog forms it from a command line, ".ADV" added.
 std::string source_name_for(const std::string& given) {
-    const auto first = given.find_first_not_of(' ');
-    const auto last = given.find_last_not_of(' ');
-    if (first == std::string::npos) return {};
-    return with_source_extension(letters_in_capitals(given.substr(first, last - first + 1)));
+    const std::string name = command_line_source_name(given);
+    return name.empty() ? name : with_source_extension(name);
 }
 
 void report_run_time_error(const CompileState& state, int number) {

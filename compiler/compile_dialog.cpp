@@ -46,14 +46,6 @@ constexpr int finished_column = 23;
 constexpr std::string_view finished_text = "Compilation finished.  Press ENTER.";
 constexpr int total_width = 5;
 
-// The command line's name: letters in capitals, no blanks around it.
-std::string command_line_source_name(const std::string& given) {
-    const auto first = given.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = given.find_last_not_of(' ');
-    return letters_in_capitals(given.substr(first, last - first + 1));
-}
-
 // The names several to a line, in fields of equal width.
 void list_sources(CompileState& state) {
     enter_step(state, Step::listing_sources);
@@ -179,6 +171,13 @@ void show_totals(CompileState& state) {
 }
 
 }  // namespace
+
+std::string command_line_source_name(const std::string& given) {
+    const auto first = given.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = given.find_last_not_of(' ');
+    return letters_in_capitals(given.substr(first, last - first + 1));
+}
 
 std::string with_source_extension(std::string name) {
     if (!name.ends_with(source_extension)) name += source_extension;

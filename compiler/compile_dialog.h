@@ -11,6 +11,9 @@ struct CompileState;
 // compilation, which throws CompilationAbandoned.
 void compile_dialog(CompileState& state);
 
+// A name given on the command line as the dialog takes it: letters in capitals, no
+// blanks around it (empty when there is nothing but blanks).
+std::string command_line_source_name(const std::string& given);
 // The source file name as the dialog compiles it: ".ADV" appended unless it ends so.
 std::string with_source_extension(std::string name);
 
