@@ -21,10 +21,7 @@ constexpr std::string_view too_long_end = " DESCRIPTION IS TOO LONG.";
 constexpr std::string_view objects_counter_label = "OBJECTS: ";
 
 void show_objects_count(CompileState& state) {
-    auto& console = state.pc.console;
-    console.locate(objects_counter_row, counter_column);
-    console.print(objects_counter_label);
-    console.print_right_aligned(state.compilation.objects_count, counter_width);
+    show_counter(state.pc.console, objects_counter_row, objects_counter_label, state.compilation.objects_count);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.h"
+
 namespace sloom {
 
 // The closing-line errors of locations, messages and remarks.
@@ -14,6 +16,13 @@ inline constexpr int words_counter_row = 2;
 inline constexpr int objects_counter_row = 3;
 inline constexpr int counter_column = 65;
 inline constexpr int counter_width = 4;
+
+// Shows "LABEL" and the count right-aligned after it at the counter's row, without a line end.
+inline void show_counter(platform::Console& console, int row, std::string_view label, long count) {
+    console.locate(row, counter_column);
+    console.print(label);
+    console.print_right_aligned(count, counter_width);
+}
 
 inline bool begins_with(std::string_view line, char c) { return !line.empty() && line.front() == c; }
 

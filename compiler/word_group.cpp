@@ -41,10 +41,7 @@ void warn_long_word(CompileState& state, const std::string& line) {
 }
 
 void show_groups_count(CompileState& state) {
-    auto& console = state.pc.console;
-    console.locate(words_counter_row, counter_column);
-    console.print(words_counter_label);
-    console.print_right_aligned(state.compilation.groups_count, counter_width);
+    show_counter(state.pc.console, words_counter_row, words_counter_label, state.compilation.groups_count);
 }
 
 }  // namespace
