@@ -302,6 +302,8 @@ TEST_F(TextFilesTest, SkipPastLineContainingLandsOnTheFollowingLine) {
         {std::string(1 << 20, 'y') + "\r\nNA" + "ME\r\nZ", "NAME", true, 2, "Z"},
         {std::string((1 << 20) - 1, 'y') + "\r\nNAME\r\nZ", "NAME", true, 2, "Z"},
         {std::string((1 << 20) - 2, 'y') + "NAME\r\nZ", "NAME", true, 1, "Z"},
+        {" ", "X", false, 0, ""},                    // a one-byte needle keeps no window
+        {std::string(1 << 20, 'y') + "\r", "X", false, 1, ""},
     };
     for (const SkipCase& c : cases) {
         TextInput input = input_of(c.bytes);
