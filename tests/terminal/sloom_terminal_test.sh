@@ -11,49 +11,33 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=tmux_harness.sh
 source "$here/tmux_harness.sh"
 
-session="sloom"
-work="$(mktemp -d "${TMPDIR:-/tmp}/sloom-terminal.XXXXXX")"
-cleanup() {
-    set +e
-    tmux_stop "$session"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "the pane shows:" >&2
-    tmux_capture "$session" 2>&1 | sed 's/^/| /' >&2 || true
-    exit 1
-}
-
-cd "$work"
+tmux_test_begin sloom
 printf '>REMAR\r\nA small cave.\r\n<\r\n>DONE!\r\n' > CAVE.ADV
 
 tmux_start "$session" 80 25 "$sloom" cave
 
-tmux_wait_for "$session" "Color or Mono monitor (C/M)?" || fail "no monitor question"
+tmux_wait_for "$session" "Color or Mono monitor (C/M)?" || tmux_fail "no monitor question"
 tmux_send "$session" -l "C"
-tmux_wait_for "$session" "Do you wish to COMPILE CAVE.ADV (Y/N)?" || fail "no compile question"
+tmux_wait_for "$session" "Do you wish to COMPILE CAVE.ADV (Y/N)?" || tmux_fail "no compile question"
 tmux_send "$session" -l "Y"
-tmux_wait_for "$session" "Do you wish to display source while compiling (Y/N)?" || fail "no display question"
+tmux_wait_for "$session" "Do you wish to display source while compiling (Y/N)?" || tmux_fail "no display question"
 tmux_send "$session" -l "N"
-tmux_wait_for "$session" "Enter drive name to compile to (A-F):" || fail "no drive question"
+tmux_wait_for "$session" "Enter drive name to compile to (A-F):" || tmux_fail "no drive question"
 tmux_send "$session" -l "A"
-tmux_wait_for "$session" "Compilation finished.  Press ENTER." || fail "no totals screen"
-tmux_capture "$session" | grep -qF "Total source lines:     4" || fail "the source line total is not 4"
+tmux_wait_for "$session" "Compilation finished.  Press ENTER." || tmux_fail "no totals screen"
+tmux_capture "$session" | grep -qF "Total source lines:     4" || tmux_fail "the source line total is not 4"
 
 tmux_send "$session" Enter
-tmux_wait_for "$session" "The ultimate stand-alone adventure system" || fail "no start screen"
+tmux_wait_for "$session" "The ultimate stand-alone adventure system" || tmux_fail "no start screen"
 tmux_wait_for "$session" "Enter monitor type: C-color  M-mono or  P-print instructions   Q-quit" ||
-    fail "no start screen menu"
+    tmux_fail "no start screen menu"
 tmux_send "$session" -l "Q"
 
-status="$(tmux_exit_status "$session")" || fail "sloom did not end"
-[[ "$status" == 0 ]] || fail "exit status $status"
+status="$(tmux_exit_status "$session")" || tmux_fail "sloom did not end"
+[[ "$status" == 0 ]] || tmux_fail "exit status $status"
 
 for ext in SL1 SL2 SL3 SL4 SL5 SL6; do
-    [[ -f "CAVE.$ext" ]] || fail "CAVE.$ext was not written"
+    [[ -f "CAVE.$ext" ]] || tmux_fail "CAVE.$ext was not written"
 done
 [[ "$(od -An -c CAVE.SL6)" == "$(printf '12\r\n-*--@!*(\r\n \r\nN\r\n' | od -An -c)" ]] ||
-    fail "the header file holds $(od -An -c CAVE.SL6)"
+    tmux_fail "the header file holds $(od -An -c CAVE.SL6)"

@@ -11,23 +11,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=tmux_harness.sh
 source "$here/tmux_harness.sh"
 
-session="sltabs"
-work="$(mktemp -d "${TMPDIR:-/tmp}/sltabs-terminal.XXXXXX")"
-cleanup() {
-    set +e
-    tmux_stop "$session"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "the pane shows:" >&2
-    tmux_capture "$session" 2>&1 | sed 's/^/| /' >&2 || true
-    exit 1
-}
-
-cd "$work"
+tmux_test_begin sltabs
 printf 'a\t\tb\r\nno tab\r\n' > CAVE.ADV
 
 # The program's screen must outlive the program so that its last line can be read: the
@@ -38,25 +22,25 @@ tmux_start "$session" 80 25 bash -c 'while [[ ! -e "$1" ]]; do sleep 0.05; done;
 _tmux set-window-option -g alternate-screen off >/dev/null
 touch "$go"
 
-tmux_wait_for "$session" "STORYLOOM TAB CONVERTER PROGRAM vC.1" || fail "no title"
+tmux_wait_for "$session" "STORYLOOM TAB CONVERTER PROGRAM vC.1" || tmux_fail "no title"
 # The pane shows rows without their trailing blanks, so the marker's blank is not seen.
-tmux_wait_for "$session" "Enter name of your adventure file (filename.ADV): ?" || fail "no file name prompt"
+tmux_wait_for "$session" "Enter name of your adventure file (filename.ADV): ?" || tmux_fail "no file name prompt"
 tmux_send "$session" -l "cavx"
 tmux_send "$session" BSpace
 tmux_send "$session" -l "e.adv"
 tmux_send "$session" Enter
-tmux_wait_for "$session" "How many spaces does your tab key skip?" || fail "no tab width prompt"
+tmux_wait_for "$session" "How many spaces does your tab key skip?" || tmux_fail "no tab width prompt"
 tmux_send "$session" -l "4"
 tmux_send "$session" Enter
-tmux_wait_for "$session" "CONVERSION COMPLETED." || fail "no completion message"
+tmux_wait_for "$session" "CONVERSION COMPLETED." || tmux_fail "no completion message"
 
-status="$(tmux_exit_status "$session")" || fail "sltabs did not end"
-[[ "$status" == 0 ]] || fail "exit status $status"
+status="$(tmux_exit_status "$session")" || tmux_fail "sltabs did not end"
+[[ "$status" == 0 ]] || tmux_fail "exit status $status"
 tmux_capture "$session" | grep -qxF "Enter name of your adventure file (filename.ADV): ? cave.adv" ||
-    fail "the typed file name is not shown as corrected"
+    tmux_fail "the typed file name is not shown as corrected"
 
 expected="$(printf 'a        b\r\nno tab\r\n' | od -An -c)"
 actual="$(od -An -c CAVE.ADV)"
-[[ "$actual" == "$expected" ]] || fail "CAVE.ADV holds$actual instead of$expected"
-[[ ! -e "TEMPFILE.!@#" ]] || fail "TEMPFILE.!@# was left behind"
+[[ "$actual" == "$expected" ]] || tmux_fail "CAVE.ADV holds$actual instead of$expected"
+[[ ! -e "TEMPFILE.!@#" ]] || tmux_fail "TEMPFILE.!@# was left behind"
 echo "PASS: sltabs in a terminal"

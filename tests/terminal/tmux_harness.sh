@@ -115,3 +115,26 @@ tmux_stop() {
     fi
     return 0
 }
+
+# tmux_test_begin SESSION: for a test script: the session's name in $session, a fresh
+# working folder in $work (the current directory from here on), both removed when the
+# script ends, and tmux_fail MESSAGE, which shows the pane and ends the test.
+tmux_test_begin() {
+    session="$1"
+    work="$(mktemp -d "${TMPDIR:-/tmp}/$session-terminal.XXXXXX")"
+    trap '_tmux_test_end' EXIT
+    cd "$work"
+}
+
+_tmux_test_end() {
+    set +e
+    tmux_stop "$session"
+    rm -rf "$work"
+}
+
+tmux_fail() {
+    echo "FAIL: $*" >&2
+    echo "the pane shows:" >&2
+    tmux_capture "$session" 2>&1 | sed 's/^/| /' >&2 || true
+    exit 1
+}
