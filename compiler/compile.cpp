@@ -18,7 +18,6 @@ namespace {
 
 constexpr int heading_row = 16;
 constexpr int heading_column = 38;
-constexpr int echo_row = 24;
 
 constexpr std::string_view bad_heading_text = "INCORRECT SEGMENT HEADING. CHECK YOUR DATA FILE FOR ACCURACY.";
 constexpr std::string_view heading_reads_text = "SEGMENT HEADING READS: ";

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "compiler/colours.h"
 #include "compiler/compile_state.h"
 #include "compiler/program.h"
 #include "compiler/screen_helpers.h"
@@ -14,8 +15,6 @@ namespace sloom {
 
 namespace {
 
-constexpr int error_foreground = 4;
-constexpr int black = 0;
 constexpr int alarm_beeps = 3;
 constexpr int first_notice_row = 25;
 

@@ -1,5 +1,6 @@
 #include "compiler/print_menu.h"
 
+#include "compiler/colours.h"
 #include "compiler/compile_state.h"
 #include "compiler/error_screen.h"
 #include "compiler/program.h"
@@ -12,8 +13,6 @@ namespace sloom {
 
 namespace {
 
-constexpr int plain_foreground = 7;
-constexpr int black = 0;
 constexpr int question_row = 5;
 constexpr int question_column = 21;
 constexpr std::string_view print_question = "Press P to print instructions (Q to quit).";

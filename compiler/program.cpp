@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/batch_build.h"
+#include "compiler/colours.h"
 #include "compiler/compile_dialog.h"
 #include "compiler/compile_state.h"
 #include "compiler/error_screen.h"
@@ -16,8 +17,6 @@ namespace sloom {
 
 namespace {
 
-constexpr int plain_foreground = 7;
-constexpr int black = 0;
 
 void start_up(CompileState& state) {
     enter_step(state, Step::start_up);

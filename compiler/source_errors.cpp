@@ -12,7 +12,6 @@ namespace sloom {
 
 namespace {
 
-constexpr int message_row = 24;
 constexpr std::string_view restart_prompt = "PRESS ENTER TO RESTART STORYLOOM.";
 
 // The message as one line of standard error: the first line, without the carriage
@@ -30,7 +29,7 @@ void show(platform::Console& console, const SourceError& error) {
         console.beep();
     } else {
         console.beep();
-        console.locate(message_row, 1);
+        console.locate(echo_row, 1);
     }
     for (std::size_t i = 0; i < error.lines.size(); ++i) {
         if (i + 1 == error.lines.size() && !error.end_last_line) {

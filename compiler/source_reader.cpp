@@ -12,7 +12,6 @@ namespace {
 constexpr int count_row = 1;
 constexpr int count_column = 73;
 constexpr int count_width = 5;
-constexpr int echo_row = 24;
 constexpr char carriage_return = '\r';
 
 // The physical line of what was read last: the line ends passed, plus one when the read

@@ -8,6 +8,9 @@ namespace sloom {
 
 struct CompileState;
 
+// The row where source lines are echoed and where section errors are shown.
+inline constexpr int echo_row = 24;
+
 // Makes the named file the current input file, read from its first line (run-time error
 // when it cannot be opened); the file read before is closed.
 void open_input_file(CompileState& state, const std::string& name);

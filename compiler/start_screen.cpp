@@ -1,5 +1,6 @@
 #include "compiler/start_screen.h"
 
+#include "compiler/colours.h"
 #include "compiler/compile_state.h"
 #include "compiler/logo.h"
 #include "compiler/screen_helpers.h"
@@ -8,11 +9,6 @@ namespace sloom {
 
 namespace {
 
-constexpr int plain_foreground = 7;
-constexpr int colour_foreground = 11;
-constexpr int colour_background = 1;
-constexpr int black = 0;
-constexpr int blinking_white = 23;
 constexpr int highest_logo_colour = 15;
 
 constexpr int question_row = 12;
