@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/game_file_set.h"
+#include "compiler/line_count_text.h"
 #include "compiler/steps.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
@@ -42,6 +43,7 @@ struct Compilation {
     bool source_display = false;
 
     long source_line_count = 0;
+    LineCountText source_line_count_text;  // as shown
     long first_command_mark = 0;
     long command_entry_count = 0;
     long groups_count = 0;        // shown after "WORDS:"

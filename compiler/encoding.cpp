@@ -1,19 +1,33 @@
 #include "compiler/encoding.h"
 
+#include <algorithm>
+
 #include "platform/run_time_error.h"
 
 namespace sloom {
 
-std::string encode(std::string_view text) {
-    std::string encoded(text);
-    // One pass that the compiler can widen: lower every code, note whether any was too low.
-    bool unencodable = false;
-    for (char& c : encoded) {
-        const auto code = static_cast<unsigned char>(c);
-        unencodable |= code < encoding_offset;
-        c = static_cast<char>(code - encoding_offset);
+void encode_onto(std::string& encoded, std::string_view text) {
+    const std::size_t start = encoded.size();
+    encoded.append(text);
+    // One pass without branches, so that the compiler works on many characters at a time:
+    // lower every code, note the lowest.
+    auto* const codes = reinterpret_cast<unsigned char*>(encoded.data());
+    const std::size_t end = encoded.size();
+    unsigned char lowest = 0xFF;
+    for (std::size_t i = start; i < end; ++i) {
+        lowest = std::min(lowest, codes[i]);
+        codes[i] = static_cast<unsigned char>(codes[i] - encoding_offset);
     }
-    if (unencodable) throw platform::RunTimeError{platform::error_numbers::illegal_function_call};
+    const bool unencodable = lowest < encoding_offset;
+    if (unencodable) {
+        encoded.resize(start);
+        throw platform::RunTimeError{platform::error_numbers::illegal_function_call};
+    }
+}
+
+std::string encode(std::string_view text) {
+    std::string encoded;
+    encode_onto(encoded, text);
     return encoded;
 }
 

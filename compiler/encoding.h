@@ -14,5 +14,7 @@ inline constexpr int encoding_offset = 1;
 // Throws platform::RunTimeError 5 (illegal function call) for a character whose code is
 // below the offset.
 std::string encode(std::string_view text);
+// The same, appended to `encoded` (which is left as it was when the text has no encoded form).
+void encode_onto(std::string& encoded, std::string_view text);
 
 }  // namespace sloom

@@ -21,11 +21,11 @@ constexpr std::string_view whole_set_extension = ".SL?";
 // pieces, and a disk that fills is reported before the header file, at the latest.
 constexpr auto record_writes = platform::RecordWrites::buffered;
 
-// A field of a record: cut to its width, or followed by plain blanks up to it.
-std::string field(std::string_view value, std::size_t width) {
-    std::string text(value.substr(0, width));
-    text.resize(width, ' ');
-    return text;
+// Appends a field of a record: the value cut to its width, or followed by plain blanks up to it.
+void append_field(std::string& record, std::string_view value, std::size_t width) {
+    value = value.substr(0, width);
+    record.append(value);
+    record.append(width - value.size(), ' ');
 }
 
 }  // namespace
@@ -71,24 +71,30 @@ void GameFileSet::append_command_number(float value) { command_file_.write_line(
 
 void GameFileSet::write_location(float number, std::string_view value_text, std::string_view encoded_name,
                                  std::string_view encoded_text) {
-    location_file_.write(number, field(value_text, location_value_width) + field(encoded_name, location_name_width) +
-                                     field(encoded_text, location_text_width));
+    record_.clear();
+    append_field(record_, value_text, location_value_width);
+    append_field(record_, encoded_name, location_name_width);
+    // The record file fills the rest of a record with blanks itself.
+    record_.append(encoded_text.substr(0, location_text_width));
+    location_file_.write(number, record_);
 }
 
 void GameFileSet::write_message(float number, std::string_view encoded_text) {
-    message_file_.write(number, field(encoded_text, message_record_length));
+    message_file_.write(number, encoded_text);
 }
 
 void GameFileSet::write_object(float number, std::string_view encoded_start, std::string_view encoded_description) {
-    object_file_.write(number, field(encoded_start, object_start_width) +
-                                   field(encoded_description, object_description_width));
+    record_.clear();
+    append_field(record_, encoded_start, object_start_width);
+    append_field(record_, encoded_description, object_description_width);
+    object_file_.write(number, record_);
 }
 
 void GameFileSet::write_word(long number, const std::array<std::string, 4>& encoded_words) {
     constexpr std::size_t word_field_width = word_record_length / 4;
-    std::string record;
-    for (const std::string& word : encoded_words) record += field(word, word_field_width);
-    word_file_.write(static_cast<float>(number), record);
+    record_.clear();
+    for (const std::string& word : encoded_words) append_field(record_, word, word_field_width);
+    word_file_.write(static_cast<float>(number), record_);
 }
 
 void GameFileSet::flush_records() {

@@ -63,6 +63,7 @@ private:
     platform::RecordFile message_file_;
     platform::RecordFile object_file_;
     platform::RecordFile word_file_;
+    std::string record_;  // the record being put together, kept for the next one
 };
 
 }  // namespace sloom

@@ -2,6 +2,7 @@
 // "<" line, written as one record of the location file.
 #include <string>
 
+#include "compiler/closed_text.h"
 #include "compiler/compile_state.h"
 #include "compiler/game_file_set.h"
 #include "compiler/section_messages.h"
@@ -40,17 +41,7 @@ void read_location(CompileState& state) {
 
     // The closing line belongs to the description and is stored with it.
     std::string encoded_text;
-    for (;;) {
-        const std::string line = read_source_line(state) + '\r';
-        encoded_text += common_line_step(state, line);
-        if (begins_with(line, '>')) {
-            stop_with_source_error(state, SourceError{{std::string(locations_error_title),
-                                                       std::string(missing_closing_line_text) + line,
-                                                       std::string(restart_text)},
-                                                      ErrorWait::single_key_answer});
-        }
-        if (begins_with(line, '<')) break;
-    }
+    read_closed_text(state, locations_error_title, TextStore{&encoded_text, location_text_width});
     state.files.write_location(number, value_text, encoded_name, encoded_text);
 }
 

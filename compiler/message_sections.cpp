@@ -2,6 +2,7 @@
 // and the >MSGFL section, which sends them to a message file shared with other games.
 #include <string>
 
+#include "compiler/closed_text.h"
 #include "compiler/compile_state.h"
 #include "compiler/game_file_set.h"
 #include "compiler/section_messages.h"
@@ -30,18 +31,9 @@ void read_message(CompileState& state) {
                                                   ErrorWait::any_key});
     }
 
+    // One character more than a record holds is enough to tell that a message is too long.
     std::string encoded_text;
-    for (;;) {
-        const std::string line = read_source_line(state) + '\r';
-        encoded_text += common_line_step(state, line);
-        if (begins_with(line, '>')) {
-            stop_with_source_error(state, SourceError{{std::string(messages_error_title),
-                                                       std::string(missing_closing_line_text) + line,
-                                                       std::string(restart_text)},
-                                                      ErrorWait::single_key_answer});
-        }
-        if (begins_with(line, '<')) break;
-    }
+    read_closed_text(state, messages_error_title, TextStore{&encoded_text, message_record_length + 1});
     // Checked only once the message has been read to its closing line.
     if (encoded_text.size() > static_cast<std::size_t>(message_record_length)) {
         stop_with_source_error(state, SourceError{{std::string(too_long_text), std::string(restart_text)},

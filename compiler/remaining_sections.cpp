@@ -1,6 +1,7 @@
 // The small sections: remark blocks, the serial name and the graphics indicator.
 #include <string>
 
+#include "compiler/closed_text.h"
 #include "compiler/compile_state.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"
@@ -20,19 +21,9 @@ constexpr char graphics_indicators[] = {'E', 'C'};
 
 void read_remarks(CompileState& state) {
     enter_step(state, Step::remarks);
-    for (;;) {
-        // Remarks are encoded although nothing of them is kept, so they refuse the same
-        // characters as stored texts do.
-        const std::string line = read_source_line(state);
-        common_line_step(state, line);
-        if (begins_with(line, '>')) {
-            stop_with_source_error(state, SourceError{{std::string(remarks_error_title),
-                                                       std::string(missing_closing_line_text) + line,
-                                                       std::string(restart_text)},
-                                                      ErrorWait::single_key_answer});
-        }
-        if (begins_with(line, '<')) return;
-    }
+    // Remarks are encoded although nothing of them is kept, so they refuse the same
+    // characters as stored texts do.
+    read_closed_text(state, remarks_error_title, TextStore{});
 }
 
 void read_serial_name(CompileState& state) {

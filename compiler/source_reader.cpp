@@ -21,8 +21,6 @@ void note_line_number(SourceInput& source, long long line_ends_before) {
     source.line_number = line_ends_after > line_ends_before ? line_ends_after : line_ends_after + 1;
 }
 
-bool begins_with(const std::string& line, std::string_view start) { return line.starts_with(start); }
-
 }  // namespace
 
 void open_input_file(CompileState& state, const std::string& name) {
@@ -62,15 +60,16 @@ std::string read_text_item(CompileState& state) {
 void show_line_count(CompileState& state) {
     auto& console = state.pc.console;
     console.locate(count_row, count_column);
-    console.print_right_aligned(state.compilation.source_line_count, count_width);
+    console.print(state.compilation.source_line_count_text.shown(count_width));
 }
 
 void count_source_line(CompileState& state) {
     ++state.compilation.source_line_count;
+    state.compilation.source_line_count_text.count_up();
     show_line_count(state);
 }
 
-void echo_source_line(CompileState& state, const std::string& line) {
+void echo_source_line(CompileState& state, std::string_view line) {
     auto& console = state.pc.console;
     if (state.compilation.source_display) {
         console.locate(echo_row, 1);
@@ -89,12 +88,20 @@ void echo_source_line(CompileState& state, const std::string& line) {
     console.locate(echo_row, 1);
 }
 
-std::string common_line_step(CompileState& state, const std::string& line) {
+void common_line_step(CompileState& state, std::string_view line, std::string& encoded) {
     count_source_line(state);
     // Command entries and the end of the source show their own lines.
-    if (!begins_with(line, ">C") && !begins_with(line, ">D")) echo_source_line(state, line);
-    state.pc.console.locate(echo_row, 1);
-    return encode(line);
+    if (!line.starts_with(">C") && !line.starts_with(">D"))
+        echo_source_line(state, line);
+    else
+        state.pc.console.locate(echo_row, 1);
+    encode_onto(encoded, line);
+}
+
+std::string common_line_step(CompileState& state, std::string_view line) {
+    std::string encoded;
+    common_line_step(state, line, encoded);
+    return encoded;
 }
 
 std::string source_position(const CompileState& state) {

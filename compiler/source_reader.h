@@ -3,6 +3,7 @@
 // file), whole lines and data items, and the common line step that counts, shows, echoes
 // and encodes each line a section reads.
 #include <string>
+#include <string_view>
 
 namespace sloom {
 
@@ -29,14 +30,16 @@ std::string read_text_item(CompileState& state);
 // source display is on (not lines beginning with ">C" or ">D"), leaves the cursor at
 // row 24 column 1, and returns the encoded form (run-time error 5 for a character
 // without one).
-std::string common_line_step(CompileState& state, const std::string& line);
+std::string common_line_step(CompileState& state, std::string_view line);
+// The same, with the encoded form appended to `encoded`.
+void common_line_step(CompileState& state, std::string_view line, std::string& encoded);
 
 // Adds 1 to the source line count and shows it (the lines the command section counts itself).
 void count_source_line(CompileState& state);
 void show_line_count(CompileState& state);
 // Shows a line at row 24 column 1 followed by a line end when source display is on (and
 // copies it to standard output in a batch build); leaves the cursor at row 24 column 1.
-void echo_source_line(CompileState& state, const std::string& line);
+void echo_source_line(CompileState& state, std::string_view line);
 
 // Where the current line stands, for batch messages: "CAVE.ADV:12".
 std::string source_position(const CompileState& state);

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -12,23 +14,28 @@ namespace platform {
 namespace {
 // While a program works, the screen is shown at most this often.
 constexpr std::chrono::milliseconds present_interval_ms{16};
-// A program at work changes the screen millions of times a second; reading the clock on
-// every change would cost more than the change. Every so many changes take microseconds.
-constexpr int touches_per_clock_look = 32;
+
+// The clock's reading as of its last tick: a few times cheaper to read than the exact
+// time, and exact enough to pace a screen shown every 16 ms. It runs on the same base as
+// the steady clock.
+std::chrono::steady_clock::time_point coarse_now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 }  // namespace
 
 Console::Console(Backend& backend) : backend_(backend) {}
 
 void Console::print_right_aligned(long long value, int width) {
-    // Without a string of its own: a compilation shows its line count for every line.
-    char digits[std::numeric_limits<long long>::digits10 + 2];  // a sign and 19 digits at most
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    const auto length = static_cast<int>(end - digits);
-    static constexpr std::string_view blanks = "                                        ";
-    for (int padding = width - length; padding > 0; padding -= static_cast<int>(blanks.size())) {
-        screen_.print(blanks.substr(0, static_cast<std::size_t>(std::min<int>(padding, blanks.size()))));
-    }
-    print(std::string_view(digits, static_cast<std::size_t>(length)));
+    // In one piece and without a string of its own.
+    constexpr int longest = std::numeric_limits<long long>::digits10 + 2;  // a sign and 19 digits
+    for (; width > longest; --width) screen_.print(" ");
+    char text[2 * longest];
+    char* first = text + longest;
+    const char* end = std::to_chars(first, std::end(text), value).ptr;
+    while (end - first < width) *--first = ' ';
+    print(std::string_view(first, static_cast<std::size_t>(end - first)));
 }
 
 void Console::print_number(float value) { print(number_form(value)); }
@@ -40,14 +47,13 @@ void Console::beep() {
 
 void Console::present() {
     touches_unchecked_ = 0;
-    last_present_ = std::chrono::steady_clock::now();
+    last_present_ = coarse_now();
     backend_.present(screen_);
 }
 
-void Console::touched() {
-    if (++touches_unchecked_ < touches_per_clock_look) return;
+void Console::present_when_due() {
     touches_unchecked_ = 0;
-    auto now = std::chrono::steady_clock::now();
+    const auto now = coarse_now();
     if (now - last_present_ >= present_interval_ms) {
         last_present_ = now;
         backend_.present(screen_);

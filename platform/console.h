@@ -45,7 +45,12 @@ public:
     void present();
 
 private:
-    void touched();  // presents at most once a frame while the program works
+    // Presents at most once a frame while the program works. Called for every change, so
+    // the clock is looked at only now and then.
+    void touched() {
+        if (++touches_unchecked_ >= touches_per_clock_look) present_when_due();
+    }
+    void present_when_due();
     std::optional<std::uint8_t> take(std::optional<Key> key);
 
     Backend& backend_;
@@ -53,6 +58,9 @@ private:
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
+    // A program at work changes the screen millions of times a second; reading the clock
+    // on every change would cost more than the change.
+    static constexpr int touches_per_clock_look = 32;
     int touches_unchecked_ = 0;  // changes since the clock was last looked at
 };
 

@@ -71,11 +71,32 @@ std::string shortest_digits(float value) {
     return out;
 }
 
+namespace {
+// The number form of a whole number of up to seven digits, the record numbers and codes
+// that fill the game files, built in one string; nothing for any other value.
+bool whole_number_form(float value, bool trailing_blank, std::string& out) {
+    const float magnitude = std::fabs(value);
+    if (!(magnitude < whole_digits_limit) || magnitude != std::trunc(magnitude) || magnitude == 0.0f) return false;
+    char text[significant_digits + 2];
+    text[0] = std::signbit(value) ? '-' : ' ';
+    char* end = std::to_chars(text + 1, std::end(text), static_cast<long>(magnitude)).ptr;
+    if (trailing_blank) *end++ = ' ';
+    out.assign(text, end);
+    return true;
+}
+}  // namespace
+
 std::string number_form_bare(float value) {
+    std::string form;
+    if (whole_number_form(value, false, form)) return form;
     return (std::signbit(value) && value != 0.0f ? "-" : " ") + shortest_digits(value);
 }
 
-std::string number_form(float value) { return number_form_bare(value) + " "; }
+std::string number_form(float value) {
+    std::string form;
+    if (whole_number_form(value, true, form)) return form;
+    return number_form_bare(value) + " ";
+}
 
 std::string right_aligned(long long value, int width) {
     // Built in one string: the line counter of a compilation is shown for every line.
@@ -118,6 +139,18 @@ float read_decimal(std::string_view text) {
     text.remove_prefix(start);
     std::size_t length = decimal_length(text);
     if (length == 0) return 0.0f;
+    // Whole numbers of up to seven digits, most numbers of a source, are exact in single
+    // precision: no need to go through the general reading.
+    const bool negative = text.front() == '-';
+    const std::size_t sign = text.front() == '-' || text.front() == '+' ? 1 : 0;
+    if (length - sign <= static_cast<std::size_t>(significant_digits)) {
+        long whole = 0;
+        const auto [end, error] = std::from_chars(text.data() + sign, text.data() + length, whole);
+        if (error == std::errc{} && end == text.data() + length) {
+            const float magnitude = static_cast<float>(whole);
+            return negative ? -magnitude : magnitude;
+        }
+    }
     std::string number(text.substr(0, length));
     for (char& c : number)
         if (c == 'D' || c == 'd') c = 'E';

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cerrno>
 #include <algorithm>
 #include <filesystem>
@@ -20,31 +24,31 @@ namespace en = error_numbers;
 
 namespace {
 
-
 constexpr int ctrl_z = 26;
-constexpr std::size_t stream_buffer_bytes = std::size_t{1} << 18;
 
 [[noreturn]] void fail(int number) { throw RunTimeError{number}; }
 
-// The error number of a failed read or write; a write that fails without telling
-// why has run out of room.
-int stream_error_number(int saved_errno, int fallback) {
-    return saved_errno != 0 ? error_number_for_errno(saved_errno) : fallback;
-}
-
-// Opens `path` as a stream with a large buffer of its own, so that sources of millions
-// of lines are read (and output written) in big blocks, never loaded whole.
-template <class Stream>
-Stream open_buffered(const std::filesystem::path& path, const char* mode) {
-    auto buffer = std::make_unique_for_overwrite<char[]>(stream_buffer_bytes);
-    std::FILE* file = std::fopen(path.c_str(), mode);
-    if (file == nullptr) fail(error_number_for_errno(errno));
-    std::setvbuf(file, buffer.get(), _IOFBF, stream_buffer_bytes);
-    return Stream(file, typename Stream::deleter_type{std::move(buffer)});
-}
+constexpr std::size_t output_buffer_bytes = std::size_t{1} << 18;
 
 // Bytes that end a line or may end the file; the others are taken as they stand.
 bool is_special_byte(char c) { return c == '\r' || c == '\n' || c == ctrl_z; }
+
+// The first such byte in [from, to), or `to`: sixteen bytes at a time where the processor
+// allows, since every byte of a source passes here.
+const char* find_special_byte(const char* from, const char* to) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i end_of_file = _mm_set1_epi8(static_cast<char>(ctrl_z));
+    for (; to - from >= 16; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)),
+                                          _mm_cmpeq_epi8(block, end_of_file));
+        if (const int mask = _mm_movemask_epi8(hits)) return from + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    return std::find_if(from, to, is_special_byte);
+}
 
 constexpr std::size_t input_buffer_bytes = std::size_t{1} << 18;
 
@@ -54,7 +58,7 @@ bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' 
 
 // ---- TextInput ----
 
-TextInput::Descriptor& TextInput::Descriptor::operator=(Descriptor&& other) noexcept {
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
     if (this != &other) {
         if (fd >= 0) ::close(fd);
         fd = std::exchange(other.fd, -1);
@@ -62,7 +66,7 @@ TextInput::Descriptor& TextInput::Descriptor::operator=(Descriptor&& other) noex
     return *this;
 }
 
-TextInput::Descriptor::~Descriptor() {
+Descriptor::~Descriptor() {
     if (fd >= 0) ::close(fd);
 }
 
@@ -150,7 +154,7 @@ void TextInput::read_line(std::string& line) {
         line.push_back(static_cast<char>(c));
         const char* ahead = buffer_.get() + begin_;
         const std::size_t plain =
-            static_cast<std::size_t>(std::find_if(ahead, static_cast<const char*>(buffer_.get() + end_), is_special_byte) - ahead);
+            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
         line.append(ahead, plain);
         begin_ += plain;
         c = fetch();
@@ -172,11 +176,17 @@ namespace {
 // The line ends within window[from, to), CR LF counted once. A CR at to - 1 must have
 // its successor inside the window.
 long long count_line_ends(const std::string& window, std::size_t from, std::size_t to) {
-    // Without branches, so that the compiler counts many bytes at a time.
+    // Without branches and in runs short enough for a one-byte count, so that the compiler
+    // counts many bytes at a time.
     const char* bytes = window.data();
     long long count = 0;
-    for (std::size_t i = from; i < to; ++i) {
-        count += (bytes[i] == '\n') | ((bytes[i] == '\r') & (bytes[i + 1] != '\n'));
+    constexpr std::size_t run = 255;
+    for (std::size_t start = from; start < to; start += run) {
+        const std::size_t stop = std::min(to, start + run);
+        unsigned char in_run = 0;
+        for (std::size_t i = start; i < stop; ++i)
+            in_run += (bytes[i] == '\n') | ((bytes[i] == '\r') & (bytes[i + 1] != '\n'));
+        count += in_run;
     }
     return count;
 }
@@ -315,43 +325,83 @@ std::string TextInput::read_text_item() {
 
 // ---- TextOutput ----
 
-TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name)
-    : file_(open_buffered<decltype(file_)>(files.for_writing(dos_name), "wb")) {}
-
-TextOutput::~TextOutput() = default;
-
-TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
-    // The unique_ptr closes the old stream before it takes over the new buffer.
-    if (this != &other) file_ = std::move(other.file_);
-    return *this;
+TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name) {
+    const std::filesystem::path path = files.for_writing(dos_name);
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.fd < 0) fail(error_number_for_errno(errno));
+    buffer_ = std::make_unique_for_overwrite<char[]>(output_buffer_bytes);
+    file_ = std::move(file);
 }
 
-void TextOutput::write_line(std::string_view text) {
-    if (!file_) fail(en::bad_file_number);
-    static constexpr char line_end[] = {'\r', '\n'};
-    errno = 0;
-    // Only this object uses the stream: no lock needed for the many short writes.
-    if (fwrite_unlocked(text.data(), 1, text.size(), file_.get()) != text.size() ||
-        fwrite_unlocked(line_end, 1, sizeof line_end, file_.get()) != sizeof line_end) {
-        const int number = stream_error_number(errno, en::disk_full);
-        // The failure is reported here, once: the stream is given up with the lines it could
-        // not write, so that closing it later does not report the same loss a second time.
-        file_.reset();
-        fail(number);
+TextOutput::~TextOutput() {
+    try {
+        close();
+    } catch (const RunTimeError&) {
     }
 }
 
+TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
+    if (this != &other) {
+        try {
+            close();
+        } catch (const RunTimeError&) {
+        }
+        file_ = std::move(other.file_);
+        buffer_ = std::move(other.buffer_);
+        used_ = std::exchange(other.used_, 0);
+    }
+    return *this;
+}
+
+void TextOutput::give_up(int error_number) {
+    // The failure is reported here, once: the file is given up with the lines it could
+    // not take, so that closing it later does not report the same loss a second time.
+    file_ = Descriptor{};
+    buffer_.reset();
+    used_ = 0;
+    fail(error_number);
+}
+
+void TextOutput::write_all(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file_.fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) give_up(error_number_for_errno(errno));
+        // Writing nothing at all means there is no room left.
+        if (written == 0) give_up(en::disk_full);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void TextOutput::write_out() {
+    const std::size_t used = std::exchange(used_, 0);
+    write_all(std::string_view(buffer_.get(), used));
+}
+
+void TextOutput::write_line(std::string_view text) {
+    if (!is_open()) fail(en::bad_file_number);
+    static constexpr std::string_view line_end = "\r\n";
+    if (used_ + text.size() + line_end.size() > output_buffer_bytes) {
+        write_out();
+        // A line longer than the buffer goes straight to the file.
+        if (text.size() + line_end.size() > output_buffer_bytes) {
+            write_all(text);
+            write_all(line_end);
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    std::memcpy(buffer_.get() + used_ + text.size(), line_end.data(), line_end.size());
+    used_ += text.size() + line_end.size();
+}
+
 void TextOutput::close() {
-    if (!file_) return;
-    errno = 0;
-    const bool flushed = std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
-    int saved = flushed ? 0 : errno;
-    // release() leaves the buffer with the deleter until fclose is done with it.
-    errno = 0;
-    const bool closed = std::fclose(file_.release()) == 0;
-    if (!closed && saved == 0) saved = errno;
-    file_.get_deleter().buffer.reset();
-    if (!flushed || !closed) fail(stream_error_number(saved, en::disk_full));
+    if (!is_open()) return;
+    write_out();
+    buffer_.reset();
+    // The descriptor is gone even when closing reports a failure of earlier writes.
+    const int result = ::close(std::exchange(file_.fd, -1));
+    if (result != 0 && errno != EINTR) fail(error_number_for_errno(errno));
 }
 
 }  // namespace platform

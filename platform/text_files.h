@@ -2,7 +2,6 @@
 // Sequential text files: read with CR LF, LF or CR line ends (a final Ctrl-Z ignored),
 // always written with CR LF. The reader also reads data items: single numbers or texts
 // separated by commas and line ends.
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,16 @@
 #include "platform/dos_files.h"
 
 namespace platform {
+
+// An open file, closed when it goes.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    explicit Descriptor(int fd_) : fd(fd_) {}
+    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor();
+};
 
 class TextInput {
 public:
@@ -59,18 +68,10 @@ private:
     void finish_item();
     void resume_at(long long offset);  // reading goes on from this byte of the file
 
-    // The file is read in large blocks into a buffer of the reader's own, so that a
-    // source of millions of lines is never loaded whole and a line is taken in one piece.
-    struct Descriptor {
-        int fd = -1;
-        Descriptor() = default;
-        explicit Descriptor(int fd_) : fd(fd_) {}
-        Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-        Descriptor& operator=(Descriptor&& other) noexcept;
-        ~Descriptor();
-    };
     static constexpr int nothing_peeked = -2;
 
+    // The file is read in large blocks into a buffer of the reader's own, so that a
+    // source of millions of lines is never loaded whole and a line is taken in one piece.
     Descriptor file_;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;        // the next byte to take
@@ -90,18 +91,19 @@ public:
     TextOutput(TextOutput&&) noexcept = default;
     TextOutput& operator=(TextOutput&&) noexcept;
 
-    bool is_open() const { return file_ != nullptr; }
+    bool is_open() const { return file_.fd >= 0; }
     void write_line(std::string_view text);  // followed by CR LF; 61 when the disk is full
     void close();                            // reports a failure of the last writes
 
 private:
-    // The stream owns its buffer; closing the stream (which flushes it) happens before
-    // the buffer goes.
-    struct Closer {
-        std::unique_ptr<char[]> buffer;
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
+    void write_out();          // the buffer to the file; gives the file up on a failure
+    void write_all(std::string_view bytes);
+    [[noreturn]] void give_up(int error_number);
+
+    // Lines are gathered in a buffer of the writer's own and go to the file in large blocks.
+    Descriptor file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace platform

@@ -39,6 +39,7 @@ void TextScreen::locate(int row, int column) {
 }
 
 void TextScreen::print(std::string_view text) {
+    const Cell ink = blank();
     while (!text.empty()) {
         if (text.front() == '\r') {
             line_end();
@@ -46,14 +47,11 @@ void TextScreen::print(std::string_view text) {
             continue;
         }
         if (column_ > screen_columns) line_end();
-        // The characters up to a CR or the end of the row in one piece: the cells take the
-        // colours of a blank row, then the codes.
-        const std::size_t room = static_cast<std::size_t>(screen_columns - column_ + 1);
-        const auto piece = text.substr(0, std::min(room, text.size()));
-        const std::size_t count = static_cast<std::size_t>(std::ranges::find(piece, '\r') - piece.begin());
-        const auto first = row_at(row_).begin() + (column_ - 1);
-        std::copy_n(blank_row().begin(), count, first);
-        for (std::size_t i = 0; i < count; ++i) first[i].code = static_cast<std::uint8_t>(piece[i]);
+        // The characters up to a CR or the end of the row in one piece.
+        std::size_t count = std::min(static_cast<std::size_t>(screen_columns - column_ + 1), text.size());
+        count = static_cast<std::size_t>(std::find(text.begin(), text.begin() + count, '\r') - text.begin());
+        Cell* const cells = row_at(row_).data() + (column_ - 1);
+        for (std::size_t i = 0; i < count; ++i) cells[i] = Cell{static_cast<std::uint8_t>(text[i]), ink.foreground, ink.background};
         column_ += static_cast<int>(count);
         generation_ += count;
         text.remove_prefix(count);

@@ -21,3 +21,25 @@ TEST(Encoding, ACharacterBelowTheOffsetIsAnIllegalFunctionCall) {
         EXPECT_EQ(error.number, platform::error_numbers::illegal_function_call);
     }
 }
+
+// Long texts are encoded many characters at a time: a code 0 anywhere among them is found,
+// and the text encoded onto is left as it was.
+TEST(Encoding, EncodingOntoATextAppendsOrLeavesItAsItWas) {
+    std::string encoded = "KEPT";
+    const std::string long_line(70, 'B');
+    sloom::encode_onto(encoded, long_line);
+    EXPECT_EQ(encoded, "KEPT" + std::string(70, 'A'));
+
+    for (std::size_t position : {std::size_t{0}, std::size_t{15}, std::size_t{16}, std::size_t{33}, std::size_t{69}}) {
+        std::string with_zero = long_line;
+        with_zero[position] = '\0';
+        std::string target = "KEPT";
+        try {
+            sloom::encode_onto(target, with_zero);
+            ADD_FAILURE() << "code 0 at " << position << " was encoded";
+        } catch (const platform::RunTimeError& error) {
+            EXPECT_EQ(error.number, platform::error_numbers::illegal_function_call);
+        }
+        EXPECT_EQ(target, "KEPT") << position;
+    }
+}

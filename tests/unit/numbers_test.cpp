@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 using namespace platform;
 
@@ -40,6 +44,8 @@ TEST(Numbers, NumberFormIsThatOfASinglePrecisionPrint) {
         {1234567.5f, " 1234568 "},
         {3.14159265f, " 3.141593 "},
         {-1e20f, "-1E+20 "},
+        {-0.f, " 0 "},
+        {-9999999.f, "-9999999 "},
     };
     for (auto [value, expected] : cases) EXPECT_EQ(number_form(value), expected) << value;
     EXPECT_EQ(number_form_bare(12.f), " 12");
@@ -64,4 +70,16 @@ TEST(Numbers, DecimalReading) {
     EXPECT_EQ(decimal_length("12 ABC"), 2u);
     EXPECT_EQ(decimal_length("ABC"), 0u);
     EXPECT_EQ(decimal_length("1.5E+3X"), 6u);
+}
+
+// Whole numbers take a shorter way than other numbers: they must read to the very same
+// value, the sign of a zero included.
+TEST(Numbers, WholeNumbersReadAsTheGeneralReadingDoes) {
+    const char* const cases[] = {"0",        "-0",        "+0",       "7",        "0000001",   "9999999",
+                                 "-9999999", "16777217",  "99999999", "00000000000000001", "-00000007",
+                                 "1234567X", "+1234567,", "12.",      "12.0"};
+    for (const char* text : cases) {
+        const float general = std::strtof(std::string(text, decimal_length(text)).c_str(), nullptr);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read_decimal(text)), std::bit_cast<std::uint32_t>(general)) << text;
+    }
 }

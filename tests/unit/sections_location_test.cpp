@@ -130,6 +130,8 @@ TEST_F(Location, FailuresLeftToTheErrorScreen) {
         {"-2\nHall\n<\n", platform::error_numbers::bad_record_number},
         {"0.5\nHall\n<\n", platform::error_numbers::bad_record_number},
         {std::string("1\nHa") + '\0' + "ll\n<\n", platform::error_numbers::illegal_function_call},
+        // Lines past what the record keeps are still encoded, and refused alike.
+        {"1\nHall\n" + std::string(1500, 'a') + "\nb" + '\0' + "\n<\n", platform::error_numbers::illegal_function_call},
     };
     static_assert(encoding_offset == 1, "code 0 is the one character without an encoded form");
     for (auto [block, number] : cases) {

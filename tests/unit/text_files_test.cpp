@@ -185,6 +185,25 @@ TEST_F(TextFilesTest, WritesLinesWithCrLfReplacingTheOldFile) {
     EXPECT_EQ(read_raw("CAVE.SL1"), "12\r\n\r\n 501 \r\n");
 }
 
+// Lines gathered before, around and after lines longer than the writer's buffer reach the
+// file in their order.
+TEST_F(TextFilesTest, WritesLinesOfAnyLengthInOrder) {
+    const std::string long_line(600'000, 'L');
+    const std::string buffer_sized((1 << 18) - 2, 'B');
+    std::string expected;
+    TextOutput output(files_, "A:LONG.TXT");
+    for (const std::string* line : {&long_line, &buffer_sized, &long_line}) {
+        for (int i = 0; i < 3; ++i) {
+            output.write_line("SHORT");
+            expected += "SHORT\r\n";
+        }
+        output.write_line(*line);
+        expected += *line + "\r\n";
+    }
+    output.close();
+    EXPECT_EQ(read_raw("LONG.TXT"), expected);
+}
+
 TEST_F(TextFilesTest, MovedOutputKeepsWriting) {
     TextOutput first(files_, "A:FIRST.TXT");
     first.write_line("FIRST");

@@ -1,0 +1,34 @@
+#include "compiler/closed_text.h"
+
+#include "compiler/compile_state.h"
+#include "compiler/section_messages.h"
+#include "compiler/source_errors.h"
+#include "compiler/source_reader.h"
+
+namespace sloom {
+
+void read_closed_text(CompileState& state, std::string_view error_title, TextStore store) {
+    std::string stepped;  // the line as it goes through the common line step
+    std::string checked;  // the encoded lines of a remark block, one at a time
+    for (;;) {
+        const std::string& line = read_source_line(state);
+        stepped.assign(line);
+        if (store.text != nullptr) {
+            stepped += '\r';
+            common_line_step(state, stepped, *store.text);
+            if (store.text->size() > store.kept_length) store.text->resize(store.kept_length);
+        } else {
+            checked.clear();
+            common_line_step(state, stepped, checked);
+        }
+        if (begins_with(line, '>')) {
+            stop_with_source_error(state, SourceError{{std::string(error_title),
+                                                       std::string(missing_closing_line_text) + stepped,
+                                                       std::string(restart_text)},
+                                                      ErrorWait::single_key_answer});
+        }
+        if (begins_with(line, '<')) return;
+    }
+}
+
+}  // namespace sloom

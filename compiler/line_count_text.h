@@ -1,0 +1,42 @@
+#pragma once
+// The source line count as the screen shows it. It changes with every line of a
+// compilation, so its digits are counted up in place rather than formed anew each time.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace sloom {
+
+class LineCountText {
+public:
+    LineCountText() {
+        digits_.fill(' ');
+        digits_.back() = '0';
+    }
+
+    void count_up() {
+        for (std::size_t i = digits_.size(); i-- > 0;) {
+            char& digit = digits_[i];
+            if (digit == '9') {
+                digit = '0';
+                continue;
+            }
+            digit = digit == ' ' ? '1' : static_cast<char>(digit + 1);
+            used_ = std::max(used_, digits_.size() - i);
+            return;
+        }
+    }
+
+    // The digits right-aligned in `width` columns, or all of them when there are more.
+    std::string_view shown(std::size_t width) const {
+        const std::size_t length = std::min(std::max(used_, width), digits_.size());
+        return {digits_.data() + digits_.size() - length, length};
+    }
+
+private:
+    std::array<char, 20> digits_{};  // more than any count of lines needs
+    std::size_t used_ = 1;
+};
+
+}  // namespace sloom
