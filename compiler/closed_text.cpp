@@ -8,8 +8,8 @@
 namespace sloom {
 
 void read_closed_text(CompileState& state, std::string_view error_title, TextStore store) {
-    std::string stepped;  // the line as it goes through the common line step
-    std::string checked;  // the encoded lines of a remark block, one at a time
+    std::string& stepped = state.scratch.stepped_line;
+    std::string& checked = state.scratch.encoded_line;
     for (;;) {
         const std::string& line = read_source_line(state);
         stepped.assign(line);

@@ -51,9 +51,10 @@ VerbAndNoun split_verb_noun(CompileState& state, const std::string& line) {
 
 bool is_wildcard(const std::string& word) { return begins_with(word, '*'); }
 
-void check_found(CompileState& state, long number, const std::string& word) {
-    if (number == 0 && !is_wildcard(word)) {
-        stop_with_source_error(state, SourceError{{std::string(not_in_list_start) + word +
+void check_found(CompileState& state, long number, const std::string& text) {
+    if (number == 0 && !is_wildcard(text)) {
+        // The word as the table compares it, cut or padded to its length.
+        stop_with_source_error(state, SourceError{{std::string(not_in_list_start) + as_word(text) +
                                                    std::string(not_in_list_end)},
                                                   ErrorWait::restart_prompt});
     }
@@ -79,14 +80,12 @@ void read_verb_noun_line(CompileState& state) {
         }
     }
 
-    const std::string verb = as_word(parts.verb);
-    const std::string noun = as_word(parts.noun);
-    const long verb_number = state.words.find(verb, compilation.word_record_count);
-    const long noun_number = state.words.find(noun, compilation.word_record_count);
-    check_found(state, verb_number, verb);
-    check_found(state, noun_number, noun);
-    state.files.append_command_number(item_code(verb_number, verb));
-    state.files.append_command_number(item_code(noun_number, noun));
+    const long verb_number = state.words.find(parts.verb, compilation.word_record_count);
+    const long noun_number = state.words.find(parts.noun, compilation.word_record_count);
+    check_found(state, verb_number, parts.verb);
+    check_found(state, noun_number, parts.noun);
+    state.files.append_command_number(item_code(verb_number, parts.verb));
+    state.files.append_command_number(item_code(noun_number, parts.noun));
 }
 
 }  // namespace
@@ -101,7 +100,10 @@ void read_command_entry(CompileState& state) {
 
     enter_step(state, Step::command_body);
     for (;;) {
-        std::string line = read_source_line(state);
+        // The current line itself is cut and examined: the line that ends the entry stays
+        // there for the dispatcher.
+        std::string& line = state.source.current_line;
+        read_source_line(state);
         echo_source_line(state, line);
         // Empty lines are passed over as though they were not there: neither counted nor written.
         if (line.empty()) continue;
@@ -114,10 +116,7 @@ void read_command_entry(CompileState& state) {
                                                        std::string(missing_do_wait)},
                                                       ErrorWait::any_key});
         }
-        if (ends_entry) {
-            state.source.current_line = line;
-            return;
-        }
+        if (ends_entry) return;
         translate_body_line(state, line);
     }
 }

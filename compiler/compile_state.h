@@ -2,6 +2,7 @@
 // The one state record of the compiler: what lives for the whole run (until the program
 // starts over) and what lives for one compilation.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -44,6 +45,14 @@ struct Compilation {
 
     long source_line_count = 0;
     LineCountText source_line_count_text;  // as shown
+    // The count as last drawn: while its row is unchanged since and the colours are the
+    // same, only the digits that change need drawing again.
+    struct DrawnCount {
+        std::uint64_t row_changes = 0;
+        int foreground = -1;
+        int background = -1;
+    };
+    std::optional<DrawnCount> drawn_line_count;
     long first_command_mark = 0;
     long command_entry_count = 0;
     long groups_count = 0;        // shown after "WORDS:"
@@ -65,6 +74,15 @@ struct Compilation {
     long ends_of_include = 0;
 };
 
+// Strings used again from line to line and section to section, so that reading a
+// source of millions of lines allocates next to nothing per line. What they hold
+// matters only within the step that fills them.
+struct Scratch {
+    std::string stepped_line;  // a line as it goes through the common line step
+    std::string encoded_line;  // an encoded line that is checked but not kept
+    std::string encoded_text;  // the encoded text of a location or message
+};
+
 struct CompileState {
     explicit CompileState(platform::Pc& pc_, std::string command_line_name_ = {})
         : pc(pc_), command_line_name(std::move(command_line_name_)) {}
@@ -81,6 +99,7 @@ struct CompileState {
     SourceInput source;
     GameFileSet files;
     WordTable words;
+    Scratch scratch;
 };
 
 inline void enter_step(CompileState& state, Step step) { state.step = step; }

@@ -55,8 +55,16 @@ const Keyword* find_keyword(std::string_view line) {
         return groups;
     }();
     if (line.empty()) return nullptr;
+    // Keywords are a few characters long: compared in place, cheaper than a library call
+    // for each.
+    auto begins_with_keyword = [line](std::string_view keyword) {
+        if (line.size() < keyword.size()) return false;
+        for (std::size_t i = 1; i < keyword.size(); ++i)
+            if (line[i] != keyword[i]) return false;
+        return true;
+    };
     for (const Keyword* keyword : by_first_character[static_cast<unsigned char>(line.front())])
-        if (line.starts_with(keyword->text)) return keyword;
+        if (begins_with_keyword(keyword->text)) return keyword;
     return nullptr;
 }
 

@@ -15,7 +15,8 @@ public:
         digits_.back() = '0';
     }
 
-    void count_up() {
+    // Adds one; returns how many characters at the end changed (mostly the last digit alone).
+    std::size_t count_up() {
         for (std::size_t i = digits_.size(); i-- > 0;) {
             char& digit = digits_[i];
             if (digit == '9') {
@@ -24,8 +25,9 @@ public:
             }
             digit = digit == ' ' ? '1' : static_cast<char>(digit + 1);
             used_ = std::max(used_, digits_.size() - i);
-            return;
+            return digits_.size() - i;
         }
+        return digits_.size();
     }
 
     // The digits right-aligned in `width` columns, or all of them when there are more.

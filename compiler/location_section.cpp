@@ -40,7 +40,8 @@ void read_location(CompileState& state) {
     const std::string encoded_name = common_line_step(state, padded(name, location_name_width));
 
     // The closing line belongs to the description and is stored with it.
-    std::string encoded_text;
+    std::string& encoded_text = state.scratch.encoded_text;
+    encoded_text.clear();
     read_closed_text(state, locations_error_title, TextStore{&encoded_text, location_text_width});
     state.files.write_location(number, value_text, encoded_name, encoded_text);
 }

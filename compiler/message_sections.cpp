@@ -32,7 +32,8 @@ void read_message(CompileState& state) {
     }
 
     // One character more than a record holds is enough to tell that a message is too long.
-    std::string encoded_text;
+    std::string& encoded_text = state.scratch.encoded_text;
+    encoded_text.clear();
     read_closed_text(state, messages_error_title, TextStore{&encoded_text, message_record_length + 1});
     // Checked only once the message has been read to its closing line.
     if (encoded_text.size() > static_cast<std::size_t>(message_record_length)) {

@@ -57,16 +57,24 @@ std::string read_text_item(CompileState& state) {
     return item;
 }
 
-void show_line_count(CompileState& state) {
-    auto& console = state.pc.console;
-    console.locate(count_row, count_column);
-    console.print(state.compilation.source_line_count_text.shown(count_width));
-}
-
 void count_source_line(CompileState& state) {
-    ++state.compilation.source_line_count;
-    state.compilation.source_line_count_text.count_up();
-    show_line_count(state);
+    Compilation& compilation = state.compilation;
+    ++compilation.source_line_count;
+    const std::size_t changed = compilation.source_line_count_text.count_up();
+
+    // Drawn for every line: where the count drawn last still stands, only its changed
+    // digits are drawn, which leaves the same cells and cursor as drawing it whole.
+    auto& console = state.pc.console;
+    const platform::TextScreen& screen = console.screen();
+    const std::string_view shown = compilation.source_line_count_text.shown(count_width);
+    const auto& drawn = compilation.drawn_line_count;
+    const bool stands = drawn && drawn->row_changes == screen.row_changes(count_row) &&
+                        drawn->foreground == screen.foreground() && drawn->background == screen.background();
+    const std::size_t from = stands && changed < shown.size() ? shown.size() - changed : 0;
+    console.locate(count_row, count_column + static_cast<int>(from));
+    console.print(shown.substr(from));
+    compilation.drawn_line_count =
+        Compilation::DrawnCount{screen.row_changes(count_row), screen.foreground(), screen.background()};
 }
 
 void echo_source_line(CompileState& state, std::string_view line) {

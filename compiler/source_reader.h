@@ -34,9 +34,9 @@ std::string common_line_step(CompileState& state, std::string_view line);
 // The same, with the encoded form appended to `encoded`.
 void common_line_step(CompileState& state, std::string_view line, std::string& encoded);
 
-// Adds 1 to the source line count and shows it (the lines the command section counts itself).
+// Adds 1 to the source line count and shows it at row 1 column 73 (the lines the command
+// section counts itself).
 void count_source_line(CompileState& state);
-void show_line_count(CompileState& state);
 // Shows a line at row 24 column 1 followed by a line end when source display is on (and
 // copies it to standard output in a batch build); leaves the cursor at row 24 column 1.
 void echo_source_line(CompileState& state, std::string_view line);

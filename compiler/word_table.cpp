@@ -45,9 +45,14 @@ void WordTable::store(long word_number, int slot, const std::string& word) {
     if (place == rows.end() || *place != word_number) rows.insert(place, word_number);
 }
 
-long WordTable::find(const std::string& word, long record_count) const {
+long WordTable::find(std::string_view text, long record_count) const {
+    // The word formed where it costs nothing: every command entry searches for two.
+    std::array<char, word_length> word;
+    word.fill(' ');
+    text = text.substr(0, word_length);
+    std::ranges::copy(text, word.begin());
     // The lowest row holding the word, when the search reaches it.
-    const auto entry = rows_holding_.find(word);
+    const auto entry = rows_holding_.find(std::string_view(word.data(), word.size()));
     if (entry != rows_holding_.end() && entry->second.front() <= record_count) return entry->second.front();
     // The table has no row past its last: a search that gets there fails, as the word
     // file may hold more groups than the table (groups of earlier compilations).

@@ -175,7 +175,7 @@ void TextInput::resume_at(long long offset) {
 namespace {
 // The line ends within window[from, to), CR LF counted once. A CR at to - 1 must have
 // its successor inside the window.
-long long count_line_ends(const std::string& window, std::size_t from, std::size_t to) {
+long long count_line_ends(std::string_view window, std::size_t from, std::size_t to) {
     // Without branches and in runs short enough for a one-byte count, so that the compiler
     // counts many bytes at a time.
     const char* bytes = window.data();
@@ -192,10 +192,45 @@ long long count_line_ends(const std::string& window, std::size_t from, std::size
 }
 
 // Where `needle` first stands in window[from, end), or the window's size.
-std::size_t find_in(const std::string& window, std::size_t from, std::string_view needle) {
+std::size_t find_in(std::string_view window, std::size_t from, std::string_view needle) {
     const void* found = memmem(window.data() + from, window.size() - from, needle.data(), needle.size());
     return found == nullptr ? window.size() : static_cast<std::size_t>(static_cast<const char*>(found) - window.data());
 }
+
+// The bytes a search looks at: blocks of the file read straight onto its end, its start
+// given up once searched. Unlike a string, it does not clear the room a read will fill.
+class SearchWindow {
+public:
+    explicit SearchWindow(std::size_t capacity)
+        : bytes_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+    std::string_view view() const { return {bytes_.get(), size_}; }
+    void append(std::string_view more) {
+        char* room = room_for(more.size());
+        std::memcpy(room, more.data(), more.size());
+        size_ += more.size();
+    }
+    // Room for `count` more bytes at the end; the bytes put there are taken by grown().
+    char* room_for(std::size_t count) {
+        if (size_ + count > capacity_) {
+            const std::size_t capacity = std::max(size_ + count, 2 * capacity_);
+            auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(bytes.get(), bytes_.get(), size_);
+            bytes_ = std::move(bytes);
+            capacity_ = capacity;
+        }
+        return bytes_.get() + size_;
+    }
+    void grown(std::size_t count) { size_ += count; }
+    void drop_front(std::size_t count) {
+        std::memmove(bytes_.get(), bytes_.get() + count, size_ - count);
+        size_ -= count;
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_;
+    std::size_t size_ = 0;
+};
 }  // namespace
 
 bool TextInput::skip_past_line_containing(std::string_view needle) {
@@ -212,57 +247,60 @@ bool TextInput::skip_past_line_containing(std::string_view needle) {
     // The window starts at the peeked byte and takes what the buffer holds after it.
     long long base = file_offset_ - static_cast<long long>(end_ - begin_) - 1;
     constexpr std::size_t block_bytes = std::size_t{1} << 20;
-    std::string window;
     // What is kept of the window before each read stays shorter than the needle.
-    window.reserve(block_bytes + needle.size() + (end_ - begin_) + 1);
-    window.push_back(static_cast<char>(peeked_));
-    window.append(buffer_.get() + begin_, end_ - begin_);
+    SearchWindow window(block_bytes + needle.size() + (end_ - begin_) + 1);
+    const char peeked = static_cast<char>(peeked_);
+    window.append(std::string_view(&peeked, 1));
+    window.append(std::string_view(buffer_.get() + begin_, end_ - begin_));
     begin_ = end_;
     peeked_ = nothing_peeked;
     bool file_ended = false;
     auto read_more = [&] {  // a block straight onto the end of the window
-        const std::size_t kept = window.size();
-        window.resize(kept + block_bytes);
+        char* room = window.room_for(block_bytes);
         ssize_t got;
-        while ((got = ::read(file_.fd, window.data() + kept, block_bytes)) < 0)
+        while ((got = ::read(file_.fd, room, block_bytes)) < 0)
             if (errno != EINTR) fail(error_number_for_errno(errno));
-        window.resize(kept + static_cast<std::size_t>(got));
+        window.grown(static_cast<std::size_t>(got));
         file_offset_ += got;
         if (got == 0) file_ended = true;
     };
     auto resume = [&](std::size_t offset) { resume_at(base + static_cast<long long>(offset)); };
     std::size_t searched = 0;  // the window before this offset holds no match
     for (;;) {
-        const std::size_t match = find_in(window, searched, needle);
-        if (match != window.size()) {
+        const std::size_t match = find_in(window.view(), searched, needle);
+        if (match != window.view().size()) {
             std::size_t end;
-            while ((end = window.find_first_of("\r\n", match + needle.size())) == std::string::npos && !file_ended)
+            while ((end = window.view().find_first_of("\r\n", match + needle.size())) == std::string_view::npos &&
+                   !file_ended)
                 read_more();
-            if (end == std::string::npos) {  // the last line of the file, without a line end
-                line_number_ += count_line_ends(window, 0, match);
-                resume(window.size());
+            const std::string_view bytes = window.view();
+            if (end == std::string_view::npos) {  // the last line of the file, without a line end
+                line_number_ += count_line_ends(bytes, 0, match);
+                resume(bytes.size());
                 return true;
             }
-            if (window[end] == '\r' && end + 1 == window.size() && !file_ended) read_more();
+            if (bytes[end] == '\r' && end + 1 == bytes.size() && !file_ended) read_more();
+            const std::string_view all = window.view();
             std::size_t after = end + 1;
-            if (window[end] == '\r' && after < window.size() && window[after] == '\n') ++after;
-            line_number_ += count_line_ends(window, 0, end) + 1;
+            if (all[end] == '\r' && after < all.size() && all[after] == '\n') ++after;
+            line_number_ += count_line_ends(all, 0, end) + 1;
             resume(after);
             return true;
         }
+        const std::string_view bytes = window.view();
         if (file_ended) {
             // The window is empty when a one-byte needle let nothing be kept before the
             // last read.
-            const std::size_t final_cr = !window.empty() && window.back() == '\r' ? 1 : 0;
-            line_number_ += count_line_ends(window, 0, window.size() - final_cr) + final_cr;
-            resume(window.size());
+            const std::size_t final_cr = !bytes.empty() && bytes.back() == '\r' ? 1 : 0;
+            line_number_ += count_line_ends(bytes, 0, bytes.size() - final_cr) + final_cr;
+            resume(bytes.size());
             return false;
         }
         // Keep what a match could still begin in, and a CR whose LF may follow.
-        std::size_t keep_from = window.size() >= needle.size() ? window.size() - (needle.size() - 1) : 0;
-        if (keep_from > 0 && window[keep_from - 1] == '\r') --keep_from;
-        line_number_ += count_line_ends(window, 0, keep_from);
-        window.erase(0, keep_from);
+        std::size_t keep_from = bytes.size() >= needle.size() ? bytes.size() - (needle.size() - 1) : 0;
+        if (keep_from > 0 && bytes[keep_from - 1] == '\r') --keep_from;
+        line_number_ += count_line_ends(bytes, 0, keep_from);
+        window.drop_front(keep_from);
         base += static_cast<long long>(keep_from);
         searched = 0;
         read_more();

@@ -11,7 +11,9 @@ Cell TextScreen::blank() const {
 }
 
 int TextScreen::stored_row(int row) const {
-    return row > scrolling_rows ? row - 1 : (top_ + row - 1) % scrolling_rows;
+    if (row > scrolling_rows) return row - 1;
+    const int stored = top_ + row - 1;
+    return stored < scrolling_rows ? stored : stored - scrolling_rows;
 }
 
 const TextScreen::Row& TextScreen::blank_row() {
@@ -25,17 +27,12 @@ void TextScreen::clear() {
     row_ = 1;
     column_ = 1;
     ++generation_;
+    ++clears_;
 }
 
 void TextScreen::set_colours(int foreground, int background) {
     foreground_ = std::clamp(foreground, 0, 31);
     background_ = std::clamp(background, 0, 7);
-}
-
-void TextScreen::locate(int row, int column) {
-    row_ = std::clamp(row, 1, screen_rows);
-    column_ = std::clamp(column, 1, screen_columns);
-    ++generation_;
 }
 
 void TextScreen::print(std::string_view text) {
@@ -49,11 +46,17 @@ void TextScreen::print(std::string_view text) {
         if (column_ > screen_columns) line_end();
         // The characters up to a CR or the end of the row in one piece.
         std::size_t count = std::min(static_cast<std::size_t>(screen_columns - column_ + 1), text.size());
-        count = static_cast<std::size_t>(std::find(text.begin(), text.begin() + count, '\r') - text.begin());
         Cell* const cells = row_at(row_).data() + (column_ - 1);
-        for (std::size_t i = 0; i < count; ++i) cells[i] = Cell{static_cast<std::uint8_t>(text[i]), ink.foreground, ink.background};
+        for (std::size_t i = 0; i < count; ++i) {
+            if (text[i] == '\r') {
+                count = i;
+                break;
+            }
+            cells[i] = Cell{static_cast<std::uint8_t>(text[i]), ink.foreground, ink.background};
+        }
         column_ += static_cast<int>(count);
         generation_ += count;
+        ++row_changes_[static_cast<std::size_t>(row_ - 1)];
         text.remove_prefix(count);
     }
 }
@@ -67,6 +70,7 @@ void TextScreen::put(std::uint8_t code) {
                                      static_cast<std::uint8_t>(background_)};
     ++column_;
     ++generation_;
+    ++row_changes_[static_cast<std::size_t>(row_ - 1)];
 }
 
 void TextScreen::line_end() {
@@ -80,6 +84,7 @@ void TextScreen::line_end() {
 
 void TextScreen::scroll_up() {
     top_ = (top_ + 1) % scrolling_rows;
+    ++scrolls_;
     row_at(scrolling_rows) = blank_row();
     row_ = scrolling_rows;
 }

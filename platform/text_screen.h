@@ -1,6 +1,7 @@
 #pragma once
 // The 25x80 text screen of the emulated PC: cells in code page 437, colours by number,
 // the cursor, wrapping, scrolling of rows 1-24 and the fixed row 25.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -12,7 +13,8 @@ inline constexpr int screen_columns = 80;
 inline constexpr int scrolling_rows = 24;  // row 25 never scrolls
 inline constexpr int blink_offset = 16;    // added to a foreground colour to make it blink
 
-struct Cell {
+// Four bytes with the padding, so that a cell is written in one store.
+struct alignas(4) Cell {
     std::uint8_t code = ' ';       // code page 437 byte
     std::uint8_t foreground = 7;   // 0-15, +16 for blinking
     std::uint8_t background = 0;   // 0-7
@@ -25,7 +27,11 @@ public:
 
     void clear();                                   // blanks in the current colours, cursor to 1,1
     void set_colours(int foreground, int background);
-    void locate(int row, int column);               // 1-based; clamped to the screen
+    void locate(int row, int column) {              // 1-based; clamped to the screen
+        row_ = row < 1 ? 1 : row > screen_rows ? screen_rows : row;
+        column_ = column < 1 ? 1 : column > screen_columns ? screen_columns : column;
+        ++generation_;
+    }
     void print(std::string_view text);              // from the cursor; CR acts as a line end
     void line_end();                                // cursor to column 1 of the next row, scrolling at 24
     void move_to_column(int column);                // blanks up to `column` on the current row
@@ -39,6 +45,12 @@ public:
     // Counts every change to a cell or the cursor, so that a backend can tell
     // cheaply whether anything is left to show.
     std::uint64_t generation() const { return generation_; }
+    // Counts the changes to the cells of one screen row (1-based), scrolling and clearing
+    // included, so that a program can tell whether what it drew there still stands.
+    std::uint64_t row_changes(int row) const {
+        const std::size_t index = static_cast<std::size_t>(std::clamp(row, 1, screen_rows) - 1);
+        return row_changes_[index] + (row <= scrolling_rows ? scrolls_ : 0) + clears_;
+    }
 
 private:
     using Row = std::array<Cell, screen_columns>;
@@ -61,6 +73,9 @@ private:
     int foreground_ = 7;
     int background_ = 0;
     std::uint64_t generation_ = 0;
+    std::array<std::uint64_t, screen_rows> row_changes_{};  // by screen row, written cells only
+    std::uint64_t scrolls_ = 0;
+    std::uint64_t clears_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/compile.h"
+#include "compiler/source_reader.h"
 #include "compiler/ways_out.h"
 #include "compiler_test_support.h"
 #include "platform/run_time_error.h"
@@ -179,4 +180,38 @@ TEST(Dispatcher, EachCompilationStartsWithAnEmptyWordTable) {
     sloom::start_compilation(c.state, "MAIN.ADV");
     EXPECT_EQ(c.state.words.find(sloom::as_word("NORTH"), 1), 0);
     EXPECT_EQ(c.state.compilation.base_name, "MAIN");
+}
+
+// The line count is drawn digit by digit while it stands; whatever wrote over it, moved it
+// or changed the colours since, it is drawn whole again.
+TEST(Dispatcher, TheLineCountIsDrawnWholeWhereItNoLongerStands) {
+    Compiler c;
+    sloom::start_compilation(c.state, "MAIN.ADV");
+    auto& console = c.state.pc.console;
+    auto count_to = [&](long target) {
+        while (c.count() < target) sloom::count_source_line(c.state);
+    };
+    count_to(9);
+    EXPECT_EQ(cells(console, 1, 73, 5), "    9");
+
+    console.locate(1, 70);
+    console.print("ABCDEFGH");
+    count_to(10);
+    EXPECT_EQ(cells(console, 1, 70, 8), "ABC   10");
+
+    console.locate(24, 1);
+    console.print_line("SCROLLS");
+    count_to(11);
+    EXPECT_EQ(cells(console, 1, 73, 5), "   11");
+
+    console.set_colours(14, 1);
+    count_to(12);
+    for (int column = 73; column <= 77; ++column) {
+        EXPECT_EQ(console.screen().cell(1, column).foreground, 14) << column;
+        EXPECT_EQ(console.screen().cell(1, column).background, 1) << column;
+    }
+    count_to(99'999);
+    count_to(100'000);
+    EXPECT_EQ(cells(console, 1, 73, 6), "100000");
+    EXPECT_EQ(console.screen().cursor_column(), 79);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 using namespace platform;
@@ -90,4 +92,49 @@ TEST(TextScreen, MoveToColumnWritesBlanksAndKeepsTheLastColumnFromScrolling) {
     screen.move_to_column(5);  // behind the cursor: the next row
     EXPECT_EQ(screen.cursor_row(), 3);
     EXPECT_EQ(screen.cursor_column(), 5);
+}
+
+// A program may leave what it drew in a row alone while the row's change count stays.
+TEST(TextScreen, RowChangesCountWritingScrollingAndClearingOnly) {
+    TextScreen screen;
+    auto counts = [&] {
+        std::array<std::uint64_t, screen_rows> all{};
+        for (int row = 1; row <= screen_rows; ++row) all[static_cast<std::size_t>(row - 1)] = screen.row_changes(row);
+        return all;
+    };
+    auto changed_rows = [&](const auto& before) {
+        std::string rows;
+        for (int row = 1; row <= screen_rows; ++row)
+            if (screen.row_changes(row) != before[static_cast<std::size_t>(row - 1)]) rows += std::to_string(row) + " ";
+        return rows;
+    };
+
+    auto before = counts();
+    screen.locate(3, 10);
+    screen.set_colours(14, 1);
+    EXPECT_EQ(changed_rows(before), "") << "moving the cursor or changing colours writes nothing";
+
+    screen.print("AB");
+    EXPECT_EQ(changed_rows(before), "3 ");
+
+    before = counts();
+    screen.locate(3, 79);
+    screen.print("XYZ");  // wraps into row 4
+    EXPECT_EQ(changed_rows(before), "3 4 ");
+
+    before = counts();
+    screen.locate(25, 1);
+    screen.move_to_column(5);
+    EXPECT_EQ(changed_rows(before), "25 ");
+
+    before = counts();
+    screen.locate(24, 1);
+    screen.line_end();  // scrolls rows 1-24
+    std::string scrolled;
+    for (int row = 1; row <= scrolling_rows; ++row) scrolled += std::to_string(row) + " ";
+    EXPECT_EQ(changed_rows(before), scrolled);
+
+    before = counts();
+    screen.clear();
+    EXPECT_EQ(changed_rows(before), scrolled + "25 ");
 }
