@@ -57,13 +57,13 @@ std::string shortest_digits(float value) {
         if (exponent >= 0) {
             out = digits.substr(0, std::min(n, exponent + 1));
             if (n < exponent + 1) out.append(exponent + 1 - n, '0');
-            if (n > exponent + 1) out += "." + digits.substr(exponent + 1);
+            if (n > exponent + 1) out.append(".").append(digits, static_cast<std::size_t>(exponent + 1));
         } else {
-            out = "." + std::string(-exponent - 1, '0') + digits;
+            out.append(".").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
         }
     } else {
         out = digits.substr(0, 1);
-        if (n > 1) out += "." + digits.substr(1);
+        if (n > 1) out.append(".").append(digits, 1);
         char exp_text[16];
         std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += exp_text;
@@ -89,7 +89,8 @@ bool whole_number_form(float value, bool trailing_blank, std::string& out) {
 std::string number_form_bare(float value) {
     std::string form;
     if (whole_number_form(value, false, form)) return form;
-    return (std::signbit(value) && value != 0.0f ? "-" : " ") + shortest_digits(value);
+    form.assign(1, std::signbit(value) && value != 0.0f ? '-' : ' ');
+    return form.append(shortest_digits(value));
 }
 
 std::string number_form(float value) {

@@ -4,10 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <cerrno>
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/byte_scan.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
 
@@ -30,24 +27,9 @@ constexpr int ctrl_z = 26;
 
 constexpr std::size_t output_buffer_bytes = std::size_t{1} << 18;
 
-// Bytes that end a line or may end the file; the others are taken as they stand.
-bool is_special_byte(char c) { return c == '\r' || c == '\n' || c == ctrl_z; }
-
-// The first such byte in [from, to), or `to`: sixteen bytes at a time where the processor
-// allows, since every byte of a source passes here.
+// The first byte that ends a line or may end the file; the others are taken as they stand.
 const char* find_special_byte(const char* from, const char* to) {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i end_of_file = _mm_set1_epi8(static_cast<char>(ctrl_z));
-    for (; to - from >= 16; from += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)),
-                                          _mm_cmpeq_epi8(block, end_of_file));
-        if (const int mask = _mm_movemask_epi8(hits)) return from + __builtin_ctz(static_cast<unsigned>(mask));
-    }
-#endif
-    return std::find_if(from, to, is_special_byte);
+    return find_any_of<'\r', '\n', static_cast<char>(ctrl_z)>(from, to);
 }
 
 constexpr std::size_t input_buffer_bytes = std::size_t{1} << 18;

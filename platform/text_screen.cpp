@@ -1,8 +1,43 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+#include "platform/byte_scan.h"
 
 namespace platform {
+
+namespace {
+// Cells written as whole four-byte words where the layout allows (the code in the low
+// byte), so that the compiler fills many cells at a time: a shown line passes here.
+constexpr bool cells_are_words = sizeof(Cell) == 4 && offsetof(Cell, code) == 0 && offsetof(Cell, foreground) == 1 &&
+                                 offsetof(Cell, background) == 2 && std::endian::native == std::endian::little;
+
+// The cell for `code` in the colours of `ink`, written at `cell`.
+void write_cell(Cell* cell, unsigned char code, Cell ink) {
+    if constexpr (cells_are_words) {
+        const std::uint32_t word = code | static_cast<std::uint32_t>(ink.foreground) << 8 |
+                                   static_cast<std::uint32_t>(ink.background) << 16;
+        std::memcpy(reinterpret_cast<unsigned char*>(cell), &word, sizeof word);
+    } else {
+        *cell = Cell{code, ink.foreground, ink.background};
+    }
+}
+
+void write_cells(Cell* cells, std::string_view codes, Cell ink) {
+    for (std::size_t i = 0; i < codes.size(); ++i) write_cell(cells + i, static_cast<unsigned char>(codes[i]), ink);
+}
+
+// Blanks in the colours of `ink`. A loop the compiler widens: a copy of a ready row
+// became a string instruction that cost more than the row, on every scroll.
+void fill_row(std::span<Cell, screen_columns> row, Cell ink) {
+    for (Cell& cell : row) write_cell(&cell, ' ', ink);
+}
+}  // namespace
 
 TextScreen::TextScreen() { clear(); }
 
@@ -16,13 +51,8 @@ int TextScreen::stored_row(int row) const {
     return stored < scrolling_rows ? stored : stored - scrolling_rows;
 }
 
-const TextScreen::Row& TextScreen::blank_row() {
-    if (blank_row_.front() != blank()) blank_row_.fill(blank());
-    return blank_row_;
-}
-
 void TextScreen::clear() {
-    rows_.fill(blank_row());
+    for (Row& row : rows_) fill_row(row, blank());
     top_ = 0;
     row_ = 1;
     column_ = 1;
@@ -46,14 +76,8 @@ void TextScreen::print(std::string_view text) {
         if (column_ > screen_columns) line_end();
         // The characters up to a CR or the end of the row in one piece.
         std::size_t count = std::min(static_cast<std::size_t>(screen_columns - column_ + 1), text.size());
-        Cell* const cells = row_at(row_).data() + (column_ - 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (text[i] == '\r') {
-                count = i;
-                break;
-            }
-            cells[i] = Cell{static_cast<std::uint8_t>(text[i]), ink.foreground, ink.background};
-        }
+        count = static_cast<std::size_t>(find_any_of<'\r'>(text.data(), text.data() + count) - text.data());
+        write_cells(row_at(row_).data() + (column_ - 1), text.substr(0, count), ink);
         column_ += static_cast<int>(count);
         generation_ += count;
         ++row_changes_[static_cast<std::size_t>(row_ - 1)];
@@ -85,7 +109,7 @@ void TextScreen::line_end() {
 void TextScreen::scroll_up() {
     top_ = (top_ + 1) % scrolling_rows;
     ++scrolls_;
-    row_at(scrolling_rows) = blank_row();
+    fill_row(row_at(scrolling_rows), blank());
     row_ = scrolling_rows;
 }
 

@@ -60,14 +60,12 @@ private:
     int stored_row(int row) const;     // where 1-based screen row `row` is kept in rows_
     Row& row_at(int row) { return rows_[stored_row(row)]; }
     const Row& row_at(int row) const { return rows_[stored_row(row)]; }
-    const Row& blank_row();            // in the current colours
 
     // Scrolling turns rows 1-24 around instead of moving their cells: screen row r
     // (below 25) is stored at (top_ + r - 1) % 24, row 25 last. A program that shows a
     // long text line by line scrolls once for every line.
     std::array<Row, screen_rows> rows_{};
     int top_ = 0;
-    Row blank_row_{};  // a row of blanks in the colours of its first cell, copied in whole
     int row_ = 1;
     int column_ = 1;
     int foreground_ = 7;
