@@ -2,7 +2,7 @@
 // "<" line, written as one record of the location file.
 #include <string>
 
-#include "compiler/closed_text.h"
+#include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
 #include "compiler/game_file_set.h"
 #include "compiler/section_messages.h"
@@ -16,7 +16,6 @@ namespace sloom {
 namespace {
 
 constexpr std::string_view bad_number_text = "LOCATION NUMBER IS INCORRECT. CHECK YOUR SOURCE CODE.";
-constexpr std::string_view bad_number_wait = "PRESS ENTER.";
 constexpr std::string_view locations_error_title = ".ADV FILE >LOCAT ERROR!!!!!";
 constexpr std::string_view no_value = "0";
 
@@ -24,12 +23,7 @@ constexpr std::string_view no_value = "0";
 
 void read_location(CompileState& state) {
     enter_step(state, Step::location);
-    const float number = read_number_item(state);
-    common_line_step(state, platform::number_form_bare(number));
-    if (number == 0) {
-        stop_with_source_error(state, SourceError{{std::string(bad_number_text), std::string(bad_number_wait)},
-                                                  ErrorWait::any_key});
-    }
+    const float number = read_section_number(state, bad_number_text);
 
     // The line after the number is the value line when it begins with a number other
     // than 0, else already the name. The value line itself is neither counted nor shown.

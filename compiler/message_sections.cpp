@@ -2,21 +2,19 @@
 // and the >MSGFL section, which sends them to a message file shared with other games.
 #include <string>
 
-#include "compiler/closed_text.h"
+#include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
 #include "compiler/game_file_set.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
-#include "platform/numbers.h"
 
 namespace sloom {
 
 namespace {
 
 constexpr std::string_view bad_number_text = "MESSAGE NUMBER IS INCORRECT. CHECK YOUR SOURCE CODE.";
-constexpr std::string_view bad_number_wait = "PRESS ENTER.";
 constexpr std::string_view messages_error_title = ".ADV FILE >MESSG ERROR!!!!!";
 constexpr std::string_view too_long_text = "THIS MESSAGE EXCEEDS 400 CHARACTER LENGTH.";
 
@@ -24,12 +22,7 @@ constexpr std::string_view too_long_text = "THIS MESSAGE EXCEEDS 400 CHARACTER L
 
 void read_message(CompileState& state) {
     enter_step(state, Step::message);
-    const float number = read_number_item(state);
-    common_line_step(state, platform::number_form_bare(number));
-    if (number == 0) {
-        stop_with_source_error(state, SourceError{{std::string(bad_number_text), std::string(bad_number_wait)},
-                                                  ErrorWait::any_key});
-    }
+    const float number = read_section_number(state, bad_number_text);
 
     // One character more than a record holds is enough to tell that a message is too long.
     std::string& encoded_text = state.scratch.encoded_text;

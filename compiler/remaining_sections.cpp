@@ -1,7 +1,7 @@
 // The small sections: remark blocks, the serial name and the graphics indicator.
 #include <string>
 
-#include "compiler/closed_text.h"
+#include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
 
@@ -117,18 +118,7 @@ void RecordFile::write(float record_number, std::string_view bytes) {
     write_at(offset, record);
 }
 
-void RecordFile::write_at(long long offset, std::string_view record) {
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t written =
-            ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(offset + done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) fail(error_number_for_errno(errno));
-        // Writing nothing at all means there is no room left.
-        if (written == 0) fail(en::disk_full);
-        done += static_cast<std::size_t>(written);
-    }
-}
+void RecordFile::write_at(long long offset, std::string_view record) { write_fully(fd_, record, offset); }
 
 std::string RecordFile::read(float record_number) const {
     const long long offset = offset_of(record_number);

@@ -40,18 +40,6 @@ bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' 
 
 // ---- TextInput ----
 
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-        if (fd >= 0) ::close(fd);
-        fd = std::exchange(other.fd, -1);
-    }
-    return *this;
-}
-
-Descriptor::~Descriptor() {
-    if (fd >= 0) ::close(fd);
-}
-
 TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : name_(dos_name) {
     const std::filesystem::path path = files.existing(dos_name);
     // Not blocking on the open, so that a pipe or device given as a name cannot hang the
@@ -373,23 +361,16 @@ TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
     return *this;
 }
 
-void TextOutput::give_up(int error_number) {
-    // The failure is reported here, once: the file is given up with the lines it could
-    // not take, so that closing it later does not report the same loss a second time.
-    file_ = Descriptor{};
-    buffer_.reset();
-    used_ = 0;
-    fail(error_number);
-}
-
 void TextOutput::write_all(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file_.fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) give_up(error_number_for_errno(errno));
-        // Writing nothing at all means there is no room left.
-        if (written == 0) give_up(en::disk_full);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    try {
+        write_fully(file_.fd, bytes);
+    } catch (const RunTimeError&) {
+        // The failure is reported here, once: the file is given up with the lines it could
+        // not take, so that closing it later does not report the same loss a second time.
+        file_ = Descriptor{};
+        buffer_.reset();
+        used_ = 0;
+        throw;
     }
 }
 

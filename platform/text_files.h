@@ -7,19 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/dos_files.h"
 
 namespace platform {
-
-// An open file, closed when it goes.
-struct Descriptor {
-    int fd = -1;
-    Descriptor() = default;
-    explicit Descriptor(int fd_) : fd(fd_) {}
-    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept;
-    ~Descriptor();
-};
 
 class TextInput {
 public:
@@ -96,9 +87,8 @@ public:
     void close();                            // reports a failure of the last writes
 
 private:
-    void write_out();          // the buffer to the file; gives the file up on a failure
-    void write_all(std::string_view bytes);
-    [[noreturn]] void give_up(int error_number);
+    void write_out();                        // the buffer to the file
+    void write_all(std::string_view bytes);  // gives the file up when that fails
 
     // Lines are gathered in a buffer of the writer's own and go to the file in large blocks.
     Descriptor file_;

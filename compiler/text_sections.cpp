@@ -1,11 +1,26 @@
-#include "compiler/closed_text.h"
+#include "compiler/text_sections.h"
 
 #include "compiler/compile_state.h"
 #include "compiler/section_messages.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
+#include "platform/numbers.h"
 
 namespace sloom {
+
+namespace {
+constexpr std::string_view bad_number_wait = "PRESS ENTER.";
+}  // namespace
+
+float read_section_number(CompileState& state, std::string_view bad_number_text) {
+    const float number = read_number_item(state);
+    common_line_step(state, platform::number_form_bare(number));
+    if (number == 0) {
+        stop_with_source_error(state, SourceError{{std::string(bad_number_text), std::string(bad_number_wait)},
+                                                  ErrorWait::any_key});
+    }
+    return number;
+}
 
 void read_closed_text(CompileState& state, std::string_view error_title, TextStore store) {
     std::string& stepped = state.scratch.stepped_line;

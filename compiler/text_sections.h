@@ -1,6 +1,7 @@
 #pragma once
-// The texts of locations, messages and remark blocks: lines up to a line that begins
-// with "<", which closes the text and belongs to it.
+// What locations, messages and remark blocks share: the number that opens a location or
+// a message, and texts of lines up to a line that begins with "<", which closes the text
+// and belongs to it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,6 +9,10 @@
 namespace sloom {
 
 struct CompileState;
+
+// The number of a location or message, read as a data item and taken through the common
+// line step in its number form. A number of 0 stops the compilation with `bad_number_text`.
+float read_section_number(CompileState& state, std::string_view bad_number_text);
 
 // Where a text's encoded lines go: appended to `text` with a carriage return ending each,
 // of which no more than `kept_length` characters are kept (nothing is stored beyond a

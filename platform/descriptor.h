@@ -1,0 +1,24 @@
+#pragma once
+// Open files by their descriptors: owned, closed when they go, and written whole.
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// An open file, closed when it goes.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    explicit Descriptor(int fd_) : fd(fd_) {}
+    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor();
+};
+
+// Writes all of `bytes` at byte `offset` of the file, or at its current position when no
+// offset is given. Throws RunTimeError: the error of a failed write, 61 (disk full) when
+// the file takes nothing more.
+void write_fully(int fd, std::string_view bytes, std::optional<long long> offset = std::nullopt);
+
+}  // namespace platform
