@@ -125,7 +125,7 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
         return batch_status::failure;
     }
     std::cout << command_lines_total_text << command_lines_total(state) << '\n'
-              << source_lines_total_text << state.compilation.source_line_count << '\n';
+              << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
     return batch_status::finished;
 }
 

@@ -93,7 +93,7 @@ void read_verb_noun_line(CompileState& state) {
 void read_command_entry(CompileState& state) {
     enter_step(state, Step::command_entry);
     auto& compilation = state.compilation;
-    if (compilation.first_command_mark == 0) compilation.first_command_mark = compilation.source_line_count;
+    if (compilation.first_command_mark == 0) compilation.first_command_mark = compilation.source_line_count.value();
     state.files.append_command_number(entry_start_code);
     read_verb_noun_line(state);
     compilation.do_seen = false;

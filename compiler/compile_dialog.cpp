@@ -163,7 +163,7 @@ void show_totals(CompileState& state) {
     console.print_line();
     console.locate(source_total_row, source_total_column);
     console.print(source_lines_total_text);
-    console.print_right_aligned(state.compilation.source_line_count, total_width);
+    console.print_right_aligned(state.compilation.source_line_count.value(), total_width);
     console.print_line();
     console.locate(finished_row, finished_column);
     console.print(finished_text);
@@ -186,7 +186,7 @@ std::string with_source_extension(std::string name) {
 
 long command_lines_total(const CompileState& state) {
     const Compilation& compilation = state.compilation;
-    return compilation.source_line_count - compilation.first_command_mark + compilation.command_entry_count;
+    return compilation.source_line_count.value() - compilation.first_command_mark + compilation.command_entry_count;
 }
 
 void compile_dialog(CompileState& state) {

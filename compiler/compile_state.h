@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compiler/game_file_set.h"
-#include "compiler/line_count_text.h"
+#include "compiler/line_count.h"
 #include "compiler/steps.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
@@ -43,8 +43,7 @@ struct Compilation {
     std::string drive_prefix;     // "B:"
     bool source_display = false;
 
-    long source_line_count = 0;
-    LineCountText source_line_count_text;  // as shown
+    LineCount source_line_count;
     // The count as last drawn: while its row is unchanged since and the colours are the
     // same, only the digits that change need drawing again.
     struct DrawnCount {

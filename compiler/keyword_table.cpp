@@ -56,7 +56,7 @@ const Keyword* find_keyword(std::string_view line) {
     }();
     if (line.empty()) return nullptr;
     // Keywords are a few characters long: compared in place, cheaper than a library call
-    // for each.
+    // for each; their first character is the group's.
     auto begins_with_keyword = [line](std::string_view keyword) {
         if (line.size() < keyword.size()) return false;
         for (std::size_t i = 1; i < keyword.size(); ++i)

@@ -59,14 +59,13 @@ std::string read_text_item(CompileState& state) {
 
 void count_source_line(CompileState& state) {
     Compilation& compilation = state.compilation;
-    ++compilation.source_line_count;
-    const std::size_t changed = compilation.source_line_count_text.count_up();
+    const std::size_t changed = compilation.source_line_count.count_up();
 
     // Drawn for every line: where the count drawn last still stands, only its changed
     // digits are drawn, which leaves the same cells and cursor as drawing it whole.
     auto& console = state.pc.console;
     const platform::TextScreen& screen = console.screen();
-    const std::string_view shown = compilation.source_line_count_text.shown(count_width);
+    const std::string_view shown = compilation.source_line_count.shown(count_width);
     const auto& drawn = compilation.drawn_line_count;
     const bool stands = drawn && drawn->row_changes == screen.row_changes(count_row) &&
                         drawn->foreground == screen.foreground() && drawn->background == screen.background();

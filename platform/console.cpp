@@ -2,11 +2,6 @@
 
 #include <time.h>
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-#include <limits>
-
 #include "platform/numbers.h"
 
 namespace platform {
@@ -27,16 +22,7 @@ std::chrono::steady_clock::time_point coarse_now() {
 
 Console::Console(Backend& backend) : backend_(backend) {}
 
-void Console::print_right_aligned(long long value, int width) {
-    // In one piece and without a string of its own.
-    constexpr int longest = std::numeric_limits<long long>::digits10 + 2;  // a sign and 19 digits
-    for (; width > longest; --width) screen_.print(" ");
-    char text[2 * longest];
-    char* first = text + longest;
-    const char* end = std::to_chars(first, std::end(text), value).ptr;
-    while (end - first < width) *--first = ' ';
-    print(std::string_view(first, static_cast<std::size_t>(end - first)));
-}
+void Console::print_right_aligned(long long value, int width) { print(right_aligned(value, width)); }
 
 void Console::print_number(float value) { print(number_form(value)); }
 

@@ -100,7 +100,6 @@ std::string number_form(float value) {
 }
 
 std::string right_aligned(long long value, int width) {
-    // Built in one string: the line counter of a compilation is shown for every line.
     char digits[std::numeric_limits<long long>::digits10 + 2];  // a sign and 19 digits at most
     const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
     const auto length = static_cast<std::size_t>(end - digits);

@@ -90,8 +90,7 @@ void TextScreen::print(std::string_view text) {
 // does not scroll the screen.
 void TextScreen::put(std::uint8_t code) {
     if (column_ > screen_columns) line_end();
-    row_at(row_)[column_ - 1] = Cell{code, static_cast<std::uint8_t>(foreground_),
-                                     static_cast<std::uint8_t>(background_)};
+    write_cell(&row_at(row_)[column_ - 1], code, blank());
     ++column_;
     ++generation_;
     ++row_changes_[static_cast<std::size_t>(row_ - 1)];

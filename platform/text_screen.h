@@ -28,8 +28,8 @@ public:
     void clear();                                   // blanks in the current colours, cursor to 1,1
     void set_colours(int foreground, int background);
     void locate(int row, int column) {              // 1-based; clamped to the screen
-        row_ = row < 1 ? 1 : row > screen_rows ? screen_rows : row;
-        column_ = column < 1 ? 1 : column > screen_columns ? screen_columns : column;
+        row_ = std::clamp(row, 1, screen_rows);
+        column_ = std::clamp(column, 1, screen_columns);
         ++generation_;
     }
     void print(std::string_view text);              // from the cursor; CR acts as a line end

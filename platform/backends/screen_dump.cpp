@@ -42,8 +42,8 @@ std::string state_json(const Console& console, int exit_status, const std::strin
         out += "    [";
         for (int column = 1; column <= screen_columns; ++column) {
             const Cell& cell = screen.cell(row, column);
-            out += "[" + std::to_string(cell.code) + "," + std::to_string(cell.foreground) + "," +
-                   std::to_string(cell.background) + "]";
+            out.append("[").append(std::to_string(cell.code)).append(",").append(std::to_string(cell.foreground));
+            out.append(",").append(std::to_string(cell.background)).append("]");
             if (column < screen_columns) out += ",";
         }
         out += row < screen_rows ? "],\n" : "]\n";

@@ -42,7 +42,7 @@ public:
 
     const platform::Console& console() const { return machine_.pc.console; }
     std::string row(int r) const { return row_text(console(), r); }
-    long count() const { return state.compilation.source_line_count; }
+    long count() const { return state.compilation.source_line_count.value(); }
 
     TempFolder folder;
 

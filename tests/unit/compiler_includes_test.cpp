@@ -35,7 +35,7 @@ protected:
         }
         return outcome;
     }
-    long count() const { return state_->compilation.source_line_count; }
+    long count() const { return state_->compilation.source_line_count.value(); }
     std::string row(int r) const { return row_text(machine_->pc.console, r); }
     int beeps() const { return machine_->pc.console.beep_count(); }
 

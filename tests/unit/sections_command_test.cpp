@@ -14,7 +14,7 @@ protected:
     void open_entry(const std::string& entry, const std::string& keys = "", bool display = false) {
         open(words + entry, keys, display);
         for (int group = 0; group < 3; ++group) read_word_group(*state);
-        lines_before_entry = compilation().source_line_count;
+        lines_before_entry = compilation().source_line_count.value();
     }
 
     long lines_before_entry = 0;
@@ -26,7 +26,7 @@ TEST_F(CommandEntry, WritesStartCodeWordNumbersAndBody) {
     EXPECT_EQ(state->source.current_line, ">DONE!");
     EXPECT_EQ(command_lines(), (std::vector<std::string>{" 501 ", " 1 ", " 2 ", "543", "505", "3", "542", "533",
                                                          "4", "541"}));
-    EXPECT_EQ(compilation().source_line_count, lines_before_entry + 8) << "the ending heading is not counted";
+    EXPECT_EQ(compilation().source_line_count.value(), lines_before_entry + 8) << "the ending heading is not counted";
     EXPECT_EQ(compilation().command_entry_count, 1);
     EXPECT_EQ(compilation().first_command_mark, lines_before_entry);
 }
@@ -152,7 +152,7 @@ TEST_F(CommandEntry, EmptyBodyLinesAreNeitherWrittenNorCounted) {
     open_entry("GET LAMP\n\nDO\n\n\n<\n>DONE!\n");
     read_command_entry(*state);
     EXPECT_EQ(command_lines(), (std::vector<std::string>{" 501 ", " 1 ", " 2 ", "542", "541"}));
-    EXPECT_EQ(compilation().source_line_count, lines_before_entry + 3);
+    EXPECT_EQ(compilation().source_line_count.value(), lines_before_entry + 3);
 }
 
 TEST_F(CommandEntry, BlankAndIndentedLinesGoThroughAsTheyStand) {

@@ -94,7 +94,7 @@ TEST_F(BodyLine, LinkWritesItsNameAsEightCharacterCodes) {
         ASSERT_EQ(lines.size(), 9u) << c.name_line;
         EXPECT_EQ(lines[0], " 539 ");
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.codes) << c.name_line;
-        EXPECT_EQ(compilation().source_line_count, 1) << "the name line is counted";
+        EXPECT_EQ(compilation().source_line_count.value(), 1) << "the name line is counted";
     }
 }
 

@@ -21,14 +21,14 @@ TEST_F(Location, NumberNameAndDescription) {
     EXPECT_EQ(file("CAVE.SL2").size(), 5 * location_record);
     EXPECT_EQ(record("CAVE.SL2", location_record, 5),
               location("0", "Cellar", "A damp cellar.\rStairs lead up.\r<\r"));
-    EXPECT_EQ(compilation().source_line_count, 5);
+    EXPECT_EQ(compilation().source_line_count.value(), 5);
 }
 
 TEST_F(Location, AValueLineIsStoredPlainAndNotCounted) {
     open("1\n12\nCellar\nDark.\n<\n");
     read_location(*state);
     EXPECT_EQ(record("CAVE.SL2", location_record, 1), location("12", "Cellar", "Dark.\r<\r"));
-    EXPECT_EQ(compilation().source_line_count, 4);
+    EXPECT_EQ(compilation().source_line_count.value(), 4);
 }
 
 TEST_F(Location, WhatTheLineAfterTheNumberIs) {

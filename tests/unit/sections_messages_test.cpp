@@ -16,7 +16,7 @@ TEST_F(Message, LinesAndClosingLineEachEndWithCr) {
     read_message(*state);
     EXPECT_EQ(file("CAVE.SL3").size(), 3 * message_record);
     EXPECT_EQ(record("CAVE.SL3", message_record, 3), message("HELLO THERE\r<\r"));
-    EXPECT_EQ(compilation().source_line_count, 3);
+    EXPECT_EQ(compilation().source_line_count.value(), 3);
 }
 
 TEST_F(Message, EmptyLinesAndTextAfterTheClosingMarkAreKept) {
@@ -89,7 +89,7 @@ TEST_F(Message, ASharedMessageFileReplacesTheGamesOwn) {
     EXPECT_FALSE(file_exists("CAVE.SL3"));
     EXPECT_EQ(record("COMMON.SL3", message_record, 2), message("Shared hello\r<\r"));
     EXPECT_EQ(compilation().message_file_name, "COMMON");
-    EXPECT_EQ(compilation().source_line_count, 3) << "the name line is counted with the header file";
+    EXPECT_EQ(compilation().source_line_count.value(), 3) << "the name line is counted with the header file";
 }
 
 TEST_F(Message, ASharedMessageFileKeepsOtherGamesMessages) {

@@ -19,7 +19,7 @@ TEST_F(Object, NumberStartAndDescription) {
     EXPECT_EQ(file("CAVE.SL4").size(), 3 * object_record);
     EXPECT_EQ(record("CAVE.SL4", object_record, 3), lowered("12") + blanks(2) + lowered("BRASS LAMP" + blanks(10)));
     EXPECT_EQ(compilation().objects_count, 1);
-    EXPECT_EQ(compilation().source_line_count, 3);
+    EXPECT_EQ(compilation().source_line_count.value(), 3);
     EXPECT_EQ(screen_row(3).substr(64, 13), "OBJECTS:    1");
 }
 
@@ -77,7 +77,7 @@ TEST_F(Object, ALongDescriptionIsReportedBeforeItIsCounted) {
     open("1\n2\nABCDEFGHIJKLMNOPQRSTU\n", "{ENTER}");
     expect_abandoned(read_object);
     expect_lines_shown({"OBJECT ABCDEFGHIJKLMNOPQRSTU DESCRIPTION IS TOO LONG.", "Press ENTER to restart STORYLOOM."});
-    EXPECT_EQ(compilation().source_line_count, 2);
+    EXPECT_EQ(compilation().source_line_count.value(), 2);
     EXPECT_EQ(file("CAVE.SL4"), "");
 }
 
@@ -99,7 +99,7 @@ TEST_F(Object, FailuresLeftToTheErrorScreen) {
 TEST_F(Object, ObjectZeroFailsOnlyOnceAllItemsAreRead) {
     open("0\n2\nROPE\n");
     run_time_error_of(read_object);
-    EXPECT_EQ(compilation().source_line_count, 3);
+    EXPECT_EQ(compilation().source_line_count.value(), 3);
 }
 
 }  // namespace

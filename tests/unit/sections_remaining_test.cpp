@@ -12,7 +12,7 @@ using GraphicsIndicator = SectionsTest;
 TEST_F(Remarks, AreCountedAndDropped) {
     open("A remark\n\n IF\nDO\n<WORDS and more\n", "", true);
     read_remarks(*state);
-    EXPECT_EQ(compilation().source_line_count, 5);
+    EXPECT_EQ(compilation().source_line_count.value(), 5);
     EXPECT_TRUE(screen_row(23).starts_with("<WORDS and more"));
     EXPECT_TRUE(screen_row(19).starts_with("A remark"));
     finish();
@@ -45,7 +45,7 @@ TEST_F(SerialName, IsKeptEncodedAndTheLastOneWins) {
     EXPECT_EQ(compilation().serial_name, lowered("GAME0001"));
     read_serial_name(*state);
     EXPECT_EQ(compilation().serial_name, lowered("CAVE1987"));
-    EXPECT_EQ(compilation().source_line_count, 2);
+    EXPECT_EQ(compilation().source_line_count.value(), 2);
 }
 
 TEST_F(SerialName, AnEmptyLineGivesAnEmptyName) {
@@ -67,7 +67,7 @@ TEST_F(GraphicsIndicator, TakesTheFirstCharacterAndIsNotCounted) {
         open(block);
         read_graphics_indicator(*state);
         EXPECT_EQ(compilation().graphics_indicator, indicator) << block;
-        EXPECT_EQ(compilation().source_line_count, 0) << block;
+        EXPECT_EQ(compilation().source_line_count.value(), 0) << block;
     }
 }
 

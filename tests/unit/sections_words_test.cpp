@@ -60,7 +60,7 @@ TEST_F(WordGroup, WritesOneRecordAndFillsTheTable) {
     EXPECT_EQ(state->words.find(as_word("N"), 1), 1);
     EXPECT_EQ(compilation().word_record_count, 1);
     EXPECT_EQ(compilation().groups_count, 1);
-    EXPECT_EQ(compilation().source_line_count, 3);
+    EXPECT_EQ(compilation().source_line_count.value(), 3);
     EXPECT_EQ(screen_row(2).substr(64, 13), "WORDS:      1");
 }
 
@@ -85,7 +85,7 @@ TEST_F(WordGroup, AFifthWordIsCountedButKeptNowhere) {
     read_word_group(*state);
     EXPECT_EQ(file("CAVE.SL5"), stored("A", 20) + stored("B", 20) + stored("C", 20) + stored("D", 20));
     EXPECT_EQ(state->words.find(as_word("E"), 1), 0);
-    EXPECT_EQ(compilation().source_line_count, 6);
+    EXPECT_EQ(compilation().source_line_count.value(), 6);
     EXPECT_EQ(beeps(), 0);
 }
 

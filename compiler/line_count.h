@@ -1,6 +1,6 @@
 #pragma once
-// The source line count as the screen shows it. It changes with every line of a
-// compilation, so its digits are counted up in place rather than formed anew each time.
+// The source line count, with its digits as the screen shows them. It changes with every
+// line of a compilation, so the digits are counted up in place rather than formed anew.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,15 +8,18 @@
 
 namespace sloom {
 
-class LineCountText {
+class LineCount {
 public:
-    LineCountText() {
+    LineCount() {
         digits_.fill(' ');
         digits_.back() = '0';
     }
 
+    long value() const { return value_; }
+
     // Adds one; returns how many characters at the end changed (mostly the last digit alone).
     std::size_t count_up() {
+        ++value_;
         for (std::size_t i = digits_.size(); i-- > 0;) {
             char& digit = digits_[i];
             if (digit == '9') {
@@ -39,6 +42,7 @@ public:
 private:
     std::array<char, 20> digits_{};  // more than any count of lines needs
     std::size_t used_ = 1;
+    long value_ = 0;
 };
 
 }  // namespace sloom
