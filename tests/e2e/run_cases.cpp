@@ -7,6 +7,7 @@
 //   expected/status       the exit status
 //   expected/files/       files the run must leave in the working folder, byte for byte
 //   expected/absent       optional; names that must not exist afterwards (any case)
+//   expected/beeps        optional; how many times the program beeped
 // With STORYLOOM_REGENERATE=1 in the environment the run rewrites screen.txt, status and
 // the files already in expected/files instead of comparing (see tests/e2e/regenerate).
 #include <gtest/gtest.h>
@@ -99,6 +100,8 @@ public:
             arguments.push_back("--keys-file=" + fs::absolute(case_folder_ / "keys").string());
         const fs::path screen_file = scratch / "screen.txt";
         arguments.push_back("--dump-screen=" + screen_file.string());
+        const fs::path state_file = scratch / "state.json";
+        arguments.push_back("--dump-state=" + state_file.string());
 
         const e2e::ChildResult result = e2e::run_child(found->second, arguments, work, scratch / "stdout.txt",
                                                       scratch / "stderr.txt", deadline());
@@ -108,11 +111,12 @@ public:
                                        << scratch.string();
         const std::string screen = e2e::read_file(screen_file).value_or("");
         const std::string errors = e2e::read_file(scratch / "stderr.txt").value_or("");
+        const std::string beeps = beep_count(e2e::read_file(state_file).value_or(""));
 
         if (regenerating())
-            regenerate(expected, work, screen, result.exit_status);
+            regenerate(expected, work, screen, result.exit_status, beeps);
         else
-            compare(expected, work, screen, result.exit_status, errors);
+            compare(expected, work, screen, result.exit_status, errors, beeps);
 
         if (HasFailure())
             std::cout << "the run's files are kept in " << scratch.string() << "\n";
@@ -121,8 +125,18 @@ public:
     }
 
 private:
+    // The beep count of a state dump, as its digits; empty when the dump has none.
+    static std::string beep_count(const std::string& state) {
+        const std::string key = "\"beeps\": ";
+        const std::size_t at = state.find(key);
+        if (at == std::string::npos) return "";
+        std::size_t end = at + key.size();
+        while (end < state.size() && std::isdigit(static_cast<unsigned char>(state[end]))) ++end;
+        return state.substr(at + key.size(), end - at - key.size());
+    }
+
     void compare(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
-                 const std::string& errors) {
+                 const std::string& errors, const std::string& beeps) {
         const std::string screen_report =
             e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), screen);
         if (!screen_report.empty()) ADD_FAILURE() << "the final screen differs:\n" << screen_report;
@@ -141,13 +155,19 @@ private:
         }
         for (const std::string& name : e2e::non_empty_lines(expected / "absent"))
             EXPECT_FALSE(e2e::exists_in_any_case(work, name)) << name << " should not exist";
+        const auto expected_beeps = e2e::non_empty_lines(expected / "beeps");
+        if (!expected_beeps.empty()) {
+            EXPECT_EQ(beeps, expected_beeps.front()) << "beeps";
+        }
     }
 
     // Only the files the case already lists are rewritten: adding one to the expectations
     // is a decision, not a side effect of regenerating.
-    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen, int status) {
+    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
+                    const std::string& beeps) {
         e2e::write_file(expected / "screen.txt", screen);
         e2e::write_file(expected / "status", std::to_string(status) + "\n");
+        if (fs::exists(expected / "beeps")) e2e::write_file(expected / "beeps", beeps + "\n");
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);
             if (!actual) {
