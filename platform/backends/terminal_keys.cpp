@@ -4,7 +4,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "platform/backends/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace platform {
 namespace {
