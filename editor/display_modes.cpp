@@ -1,7 +1,11 @@
 #include "editor/display_modes.h"
 
+#include <string_view>
+
 #include "editor/screen_text.h"
 #include "editor/ways_out.h"
+#include "platform/screen/display.h"
+#include "platform/screen/video_mode.h"
 
 namespace sldraw {
 
@@ -16,6 +20,42 @@ constexpr int frame_width = frame_right_column - frame_left_column + 1;
 
 constexpr Position character_mode_start{60, 6};
 constexpr int character_mode_top_colour = 1;
+
+// The BIOS reports a monochrome adapter by the low byte of its controller's port.
+constexpr std::uint8_t monochrome_port_low_byte = 0xB4;
+
+constexpr int ega_top_colour = 15;
+constexpr int cga_top_colour = 2;
+// Attribute 8 shows black in the editor's palette, so that a picture can be erased to it.
+constexpr int black_attribute = 8;
+constexpr int black_value = 0;
+constexpr Position graphic_start{480, 87};  // the middle of the drawing area
+constexpr float ega_start_colour = 15.0f;
+constexpr float cga_start_colour = 1.0f;
+
+constexpr std::string_view no_graphics = "This program requires CGA or EGA graphics ability.";
+// The program could not start its work: the machine lacks what it needs.
+constexpr int no_graphics_status = 1;
+
+void common_graphic_setup(EditorState& state) {
+    state.cursor = graphic_start;
+    state.current_colour = state.mode == Mode::ega ? ega_start_colour : cga_start_colour;
+}
+
+void program_palette(EditorState& state, int attribute, int value) {
+    state.palette[static_cast<std::size_t>(attribute)] = value;
+    state.pc.console.set_palette(attribute, value);
+}
+
+void enter_ega_mode(EditorState& state) {
+    StepScope step(state, Step::enter_ega);
+    state.mode = Mode::ega;
+    state.top_colour = ega_top_colour;
+    // Entry 0 keeps what it had.
+    for (int attribute = 1; attribute < palette_size; ++attribute) program_palette(state, attribute, attribute);
+    program_palette(state, black_attribute, black_value);
+    common_graphic_setup(state);
+}
 
 }  // namespace
 
@@ -40,16 +80,42 @@ void enter_character_mode(EditorState& state) {
     draw_character_frame(state.pc.console);
 }
 
-// Until the platform has graphics, every machine works in character mode.
 void display_mode_setup(EditorState& state) {
     StepScope step(state, Step::display_setup);
-    enter_character_mode(state);
+    auto& console = state.pc.console;
+    if (console.bios_byte(platform::bios_video_port_offset) == monochrome_port_low_byte) {
+        enter_character_mode(state);
+        return;
+    }
+    if (!console.set_mode(platform::VideoMode::ega)) {
+        enter_cga_mode(state);
+        return;
+    }
+    enter_ega_mode(state);
 }
 
-void enter_cga_mode(EditorState& state) { enter_character_mode(state); }
+void enter_cga_mode(EditorState& state) {
+    StepScope step(state, Step::enter_cga);
+    auto& console = state.pc.console;
+    if (!console.set_mode(platform::VideoMode::cga)) {
+        console.clear();
+        console.beep();
+        console.print_line(no_graphics);
+        throw EditorEnds{no_graphics_status};
+    }
+    state.mode = Mode::cga;
+    state.top_colour = cga_top_colour;
+    common_graphic_setup(state);
+}
 
-void leave_drawing_mode(EditorState&) {}
+void leave_drawing_mode(EditorState& state) {
+    auto& console = state.pc.console;
+    if (state.mode == Mode::ega)
+        console.set_mode(platform::VideoMode::ega);
+    else
+        console.set_mode(platform::text_mode_of(console.display().adapter()));
+}
 
-void remove_drawing_clip(EditorState&) {}
+void remove_drawing_clip(EditorState& state) { state.pc.console.remove_clip(); }
 
 }  // namespace sldraw

@@ -15,7 +15,7 @@ void blank(platform::Console& console, int row, int column, int count) {
 
 void show_codes(platform::Console& console, int row, int column, std::string_view codes) {
     console.locate(row, column);
-    console.print(codes);
+    console.print_glyphs(codes);
 }
 
 void show_repeated(platform::Console& console, int row, int column, std::uint8_t code, int count) {

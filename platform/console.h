@@ -25,6 +25,8 @@ public:
     void set_colours(int foreground, int background) { display_.set_colours(foreground, background); }
     void locate(int row, int column) { display_.locate(row, column); touched(); }
     void print(std::string_view text) { display_.print(text); touched(); }
+    // Every byte shown as its character, CR included (pictures made of characters).
+    void print_glyphs(std::string_view codes) { display_.print_glyphs(codes); touched(); }
     void print_line(std::string_view text = {}) { display_.print(text); display_.line_end(); touched(); }
     void move_to_column(int column) { display_.move_to_column(column); touched(); }
     void print_right_aligned(long long value, int width);

@@ -15,6 +15,8 @@
 #include "platform/backends/screen_dump.h"
 #include "platform/backends/terminal_backend.h"
 #include "platform/program_end.h"
+#include "platform/screen/png_writer.h"
+#include "platform/screen/renderer.h"
 
 namespace platform {
 
@@ -28,6 +30,8 @@ struct PlatformOptions {
     std::string keys;
     std::string dump_screen;
     std::string dump_state;
+    std::string dump_picture;
+    Adapter adapter = Adapter::ega;
     std::string printer;
     std::vector<std::pair<char, std::string>> drives;
     std::vector<std::string> program_arguments;
@@ -67,6 +71,12 @@ PlatformOptions parse_options(int argc, char** argv) {
             options.dump_screen = *v;
         } else if (auto v = value_of(argument, "--dump-state=")) {
             options.dump_state = *v;
+        } else if (auto v = value_of(argument, "--dump-picture=")) {
+            options.dump_picture = *v;
+        } else if (auto v = value_of(argument, "--adapter=")) {
+            const auto adapter = adapter_named(*v);
+            if (!adapter) throw UsageError("--adapter must be ega, cga or mono");
+            options.adapter = *adapter;
         } else if (auto v = value_of(argument, "--printer=")) {
             options.printer = *v;
         } else if (auto v = value_of(argument, "--drive=")) {
@@ -116,7 +126,7 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
         return usage_status;
     }
 
-    Pc pc(*backend);
+    Pc pc(*backend, options.adapter);
     int status = exit_status::normal;
     std::string reason = "normal end";
     std::string failure;
@@ -138,6 +148,15 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     if (!failure.empty()) std::cerr << program_name << ": " << failure << "\n";
     write_file(options.dump_screen, screen_text(pc.console.screen()));
     write_file(options.dump_state, state_json(pc.console, status, reason));
+    if (!options.dump_picture.empty()) {
+        RgbImage picture;
+        render(pc.console.display(), picture);
+        try {
+            write_png(options.dump_picture, picture);
+        } catch (const PngWriteError& e) {
+            std::cerr << e.what() << "\n";
+        }
+    }
     return status;
 }
 

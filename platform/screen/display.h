@@ -47,9 +47,16 @@ public:
     void locate(int row, int column) { text_.locate(row, column); }
     void print(std::string_view text) {
         if (mode_->graphic)
-            print_into_pixels(text);
+            print_into_pixels(text, true);
         else
             text_.print(text);
+    }
+    // Every byte shown as its character, CR included.
+    void print_glyphs(std::string_view codes) {
+        if (mode_->graphic)
+            print_into_pixels(codes, false);
+        else
+            text_.print_glyphs(codes);
     }
     void line_end();
     void move_to_column(int column);
@@ -92,7 +99,7 @@ public:
     }
 
 private:
-    void print_into_pixels(std::string_view text);
+    void print_into_pixels(std::string_view text, bool cr_is_line_end);
     void draw_cell(int row, int column);  // 1-based, from the text screen's cell
     void scroll_pixels();                  // rows 2-24 up one row, row 24 blanked
     bool graphic() const { return mode_->graphic; }

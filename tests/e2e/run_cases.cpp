@@ -8,6 +8,7 @@
 //   expected/files/       files the run must leave in the working folder, byte for byte
 //   expected/absent       optional; names that must not exist afterwards (any case)
 //   expected/beeps        optional; how many times the program beeped
+//   expected/picture.png  optional; the final picture (--dump-picture=), compared pixel by pixel
 // With STORYLOOM_REGENERATE=1 in the environment the run rewrites screen.txt, status and
 // the files already in expected/files instead of comparing (see tests/e2e/regenerate).
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "case_files.h"
+#include "case_pictures.h"
 #include "child_process.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +104,8 @@ public:
         arguments.push_back("--dump-screen=" + screen_file.string());
         const fs::path state_file = scratch / "state.json";
         arguments.push_back("--dump-state=" + state_file.string());
+        const fs::path picture_file = scratch / "picture.png";
+        if (fs::exists(expected / "picture.png")) arguments.push_back("--dump-picture=" + picture_file.string());
 
         const e2e::ChildResult result = e2e::run_child(found->second, arguments, work, scratch / "stdout.txt",
                                                       scratch / "stderr.txt", deadline());
@@ -114,9 +118,9 @@ public:
         const std::string beeps = beep_count(e2e::read_file(state_file).value_or(""));
 
         if (regenerating())
-            regenerate(expected, work, screen, result.exit_status, beeps);
+            regenerate(expected, work, screen, result.exit_status, beeps, picture_file);
         else
-            compare(expected, work, screen, result.exit_status, errors, beeps);
+            compare(expected, work, screen, result.exit_status, errors, beeps, picture_file);
 
         if (HasFailure())
             std::cout << "the run's files are kept in " << scratch.string() << "\n";
@@ -136,7 +140,7 @@ private:
     }
 
     void compare(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
-                 const std::string& errors, const std::string& beeps) {
+                 const std::string& errors, const std::string& beeps, const fs::path& picture) {
         const std::string screen_report =
             e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), screen);
         if (!screen_report.empty()) ADD_FAILURE() << "the final screen differs:\n" << screen_report;
@@ -159,15 +163,25 @@ private:
         if (!expected_beeps.empty()) {
             EXPECT_EQ(beeps, expected_beeps.front()) << "beeps";
         }
+        if (fs::exists(expected / "picture.png")) {
+            const std::string picture_report = e2e::picture_differences(expected / "picture.png", picture);
+            if (!picture_report.empty()) ADD_FAILURE() << "the final picture differs: " << picture_report;
+        }
     }
 
     // Only the files the case already lists are rewritten: adding one to the expectations
     // is a decision, not a side effect of regenerating.
     void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
-                    const std::string& beeps) {
+                    const std::string& beeps, const fs::path& picture) {
         e2e::write_file(expected / "screen.txt", screen);
         e2e::write_file(expected / "status", std::to_string(status) + "\n");
         if (fs::exists(expected / "beeps")) e2e::write_file(expected / "beeps", beeps + "\n");
+        if (fs::exists(expected / "picture.png")) {
+            if (fs::exists(picture))
+                fs::copy_file(picture, expected / "picture.png", fs::copy_options::overwrite_existing);
+            else
+                ADD_FAILURE() << "no picture was written, so it cannot be regenerated";
+        }
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);
             if (!actual) {
