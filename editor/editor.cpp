@@ -13,10 +13,10 @@ namespace {
 
 // The error-screen boundary: a run-time failure that no tool caught ends the step here,
 // and the main loop goes on with the editor state as it was.
-template <class Step>
-void guarded(EditorState& state, Step step) {
+template <class Action>
+void guarded(EditorState& state, Action action) {
     try {
-        step(state);
+        action(state);
     } catch (const platform::RunTimeError& error) {
         error_screen(state, error.number);
     }
