@@ -69,7 +69,8 @@ public:
     // Byte copies at a real-mode address (segment * 16 + offset) into or out of the
     // current mode's memory window. Only the bytes that fall inside the window move;
     // the rest of `out` is set to 0 and the rest of `in` is dropped, so no copy ever
-    // reaches past video memory. Return how many bytes moved.
+    // reaches past video memory. Return how many bytes moved. The caller owns both
+    // buffers; they are used only during the call.
     std::size_t copy_out(std::uint16_t segment, std::uint16_t offset, std::span<std::uint8_t> out) const;
     std::size_t copy_in(std::uint16_t segment, std::uint16_t offset, std::span<const std::uint8_t> in);
 
