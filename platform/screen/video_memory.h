@@ -43,6 +43,7 @@ public:
     // The offset of the first byte of scan line `y` (inside the screen).
     std::size_t line_offset(int y) const {
         const int banks = mode_->banks;
+        if (banks == 1) return static_cast<std::size_t>(y * mode_->bytes_per_line);
         return static_cast<std::size_t>((y % banks) * mode_->bank_size_bytes + (y / banks) * mode_->bytes_per_line);
     }
 
