@@ -7,6 +7,8 @@
 namespace sldraw {
 
 inline constexpr std::uint8_t enter_key = 13;
+// The answer that confirms a Y/N question; every other key refuses.
+inline constexpr std::uint8_t yes_answer = 'Y';
 
 // Waits for a key and returns ENTER, or a character from the blank to "z" with small
 // letters made capitals. Every other key (control characters, codes above "z", keys

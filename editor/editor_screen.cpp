@@ -40,7 +40,7 @@ constexpr float frame_colour = 15.0f;
 constexpr Position swatch_corner{540, 180};
 constexpr Position swatch_opposite_corner{555, 195};
 constexpr PlacedText colour_label{14, 53, "CURRENT COLOR:"};
-constexpr PlacedText character_label{14, 51, "CURRENT CHARACTER: "};
+constexpr PlacedText character_label{14, 51, current_character_label};
 constexpr int status_number_column = 73;
 constexpr int colour_number_width = 2;
 constexpr int character_code_width = 3;

@@ -11,7 +11,6 @@ namespace sldraw {
 namespace {
 constexpr PlacedText question_first_line{19, 40, "Are you sure you want to"};
 constexpr PlacedText question_second_line{20, 40, "erase the screen? (Y/N) "};
-constexpr std::uint8_t yes = 'Y';
 constexpr Position inside_corner{331, 2};
 constexpr Position inside_opposite_corner{629, 174};
 constexpr int first_inside_row = 2;
@@ -25,7 +24,7 @@ void erase_drawing_area(EditorState& state) {
     auto& console = state.pc.console;
     show(console, question_first_line);
     show(console, question_second_line);
-    if (answer_key(console) != yes) return;
+    if (answer_key(console) != yes_answer) return;
     if (is_graphic(state.mode)) {
         // In the current colour, so erasing to black needs a colour that shows black.
         fill_box(state, inside_corner, inside_opposite_corner, state.current_colour);

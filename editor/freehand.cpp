@@ -1,5 +1,7 @@
 // Freehand drawing: the cursor becomes a pen that leaves a trace in the current colour
 // (or, in character mode, the current character) at every one-unit move, until ESC.
+#include <string_view>
+
 #include "editor/character_question.h"
 #include "editor/colour_question.h"
 #include "editor/directions.h"
@@ -14,8 +16,9 @@ namespace sldraw {
 
 namespace {
 
-constexpr PlacedText graphic_stop_hint{20, 48, "Press ESC to stop drawing"};
-constexpr PlacedText character_stop_hint{19, 40, "Press ESC to stop drawing"};
+constexpr std::string_view stop_hint = "Press ESC to stop drawing";
+constexpr PlacedText graphic_stop_hint{20, 48, stop_hint};
+constexpr PlacedText character_stop_hint{19, 40, stop_hint};
 constexpr int prompt_width = 40;
 // The pen's own location line in character mode: column first, two places each.
 constexpr int character_location_width = 2;

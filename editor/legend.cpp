@@ -13,7 +13,7 @@ namespace {
 
 constexpr PlacedText white_chosen{17, 1, "COLORS:  1-WHITE  2-black"};
 constexpr PlacedText black_chosen{17, 1, "COLORS:  1-white  2-BLACK"};
-constexpr PlacedText current_character_label{17, 1, "CURRENT CHARACTER: "};
+constexpr PlacedText current_character_line{17, 1, current_character_label};
 
 // The palette chart: a box in each attribute, numbered below.
 constexpr int chart_first_blank_row = 15;
@@ -43,9 +43,9 @@ void show_palette_chart(EditorState& state) {
 
 void show_current_character(EditorState& state) {
     auto& console = state.pc.console;
-    show(console, current_character_label);
-    show_character(console, current_character_label.row,
-                   current_character_label.column + static_cast<int>(current_character_label.text.size()),
+    show(console, current_character_line);
+    show_character(console, current_character_line.row,
+                   current_character_line.column + static_cast<int>(current_character_line.text.size()),
                    state.current_character);
     console.print(" " + platform::number_form(state.current_character_code));
 }

@@ -10,7 +10,6 @@ namespace sldraw {
 namespace {
 constexpr PlacedText title{19, 40, "GRAPHIC CHANGE"};
 constexpr PlacedText question{20, 40, "Are you sure you want to? (Y/N)"};
-constexpr std::uint8_t yes = 'Y';
 }  // namespace
 
 void mode_change(EditorState& state) {
@@ -18,7 +17,7 @@ void mode_change(EditorState& state) {
     auto& console = state.pc.console;
     show(console, title);
     show(console, question);
-    if (answer_key(console) != yes) return;
+    if (answer_key(console) != yes_answer) return;
     switch (state.mode) {
         case Mode::ega: enter_cga_mode(state); break;
         case Mode::cga: enter_character_mode(state); break;

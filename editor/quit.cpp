@@ -13,14 +13,13 @@ namespace sldraw {
 namespace {
 constexpr PlacedText question{19, 40, "ARE YOU SURE YOU WANT TO QUIT (Y/N)? "};
 constexpr std::string_view last_words = "Press ENTER to end program.";
-constexpr std::uint8_t yes = 'Y';
 }  // namespace
 
 void quit(EditorState& state) {
     StepScope step(state, Step::quit);
     auto& console = state.pc.console;
     show(console, question);
-    if (answer_key(console) != yes) return;
+    if (answer_key(console) != yes_answer) return;
     leave_drawing_mode(state);
     console.clear();
     console.print_line();

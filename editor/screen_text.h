@@ -15,6 +15,9 @@ struct PlacedText {
     std::string_view text;
 };
 
+// The label of the current character, in the status row and the legend of character mode.
+inline constexpr std::string_view current_character_label = "CURRENT CHARACTER: ";
+
 // Prints the text at its place, without a line end.
 void show(platform::Console& console, const PlacedText& placed);
 
