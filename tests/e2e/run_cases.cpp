@@ -7,8 +7,10 @@
 //   expected/status       the exit status
 //   expected/files/       files the run must leave in the working folder, byte for byte
 //   expected/absent       optional; names that must not exist afterwards (any case)
-// With STORYLOOM_REGENERATE=1 in the environment the run rewrites screen.txt, status and
-// the files already in expected/files instead of comparing (see tests/e2e/regenerate).
+// Given --regenerate (only tests/e2e/regenerate does that) the run rewrites screen.txt,
+// status and the files already in expected/files instead of comparing. A test run never
+// regenerates: with STORYLOOM_REGENERATE set in the environment every case fails, since
+// whoever set it expects expectations to be rewritten, which a passing run would hide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,10 +48,12 @@ const std::map<std::string, fs::path>& program_paths() {
     return paths;
 }
 
-bool regenerating() {
-    const char* value = std::getenv("STORYLOOM_REGENERATE");
-    return value != nullptr && std::string(value) == "1";
-}
+// Set by main() from the command line.
+bool regenerate_option = false;
+
+bool regenerating() { return regenerate_option; }
+
+bool regeneration_asked_by_environment() { return std::getenv("STORYLOOM_REGENERATE") != nullptr; }
 
 // Sanitizer builds run slower; STORYLOOM_E2E_DEADLINE (seconds) gives them more time.
 std::chrono::seconds deadline() {
@@ -83,6 +87,9 @@ public:
     void TestBody() override {
         const auto found = program_paths().find(program_);
         if (found == program_paths().end()) GTEST_SKIP() << program_ << " is not part of this build";
+        if (!regenerating() && regeneration_asked_by_environment())
+            FAIL() << "STORYLOOM_REGENERATE is set, but a test run never rewrites expectations: "
+                      "unset it, and regenerate with tests/e2e/regenerate";
         const fs::path expected = case_folder_ / "expected";
         if (!regenerating() && !fs::exists(expected / "screen.txt"))
             FAIL() << "no expected/screen.txt: write one with tests/e2e/regenerate " << case_folder_.string();
@@ -189,6 +196,8 @@ void register_cases(const fs::path& cases_folder) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--regenerate") regenerate_option = true;
     register_cases(STORYLOOM_E2E_CASES_PATH);
     return RUN_ALL_TESTS();
 }
