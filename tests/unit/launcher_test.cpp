@@ -71,10 +71,11 @@ TEST_F(LauncherTest, CommandLinesThatMakeNoSenseAreRefusedBeforeTheProgramStarts
         std::vector<std::string> options;
         std::string message;
     } cases[] = {
-        {{"--interface=window"}, "--interface must be terminal or headless"},
+        {{"--interface=glass"}, "--interface must be one of: terminal, headless"},
         {{"--interface=headless", "--drive=G=games"}, "drive letters are A to F"},
         {{"--interface=headless", "--drive=B"}, "--drive takes LETTER=DIR"},
-        {{"--interface=headless", "--keys=A{F11}"}, "unknown key {F11} in key script"},
+        {{"--interface=headless", "--seed=-1"}, "--seed takes a whole number"},
+        {{"--interface=headless", "--keys=A{F13}"}, "unknown key {F13} in key script"},
         {{"--interface=headless", "--keys=A{ENTER"}, "unclosed { in key script"},
         {{"--interface=headless", "--keys-file=/nonexistent/KEYS.TXT"}, "cannot read key script file"},
     };
