@@ -129,7 +129,7 @@ std::unique_ptr<Backend> make_backend(const PlatformOptions& options, const Laun
         }
         return face.start(std::move(face_settings));
     } catch (const std::runtime_error& e) {
-        throw FaceUnavailable(std::string(face.name), e.what());
+        throw FaceUnavailable{std::string(face.name), e.what()};
     }
 }
 
