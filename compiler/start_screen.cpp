@@ -29,8 +29,8 @@ constexpr int version_row = 20;
 constexpr int version_column = 70;
 constexpr std::string_view version_text = "ver C.4";
 
-// The logo changes a few times a second: after each rendering the screen waits this many
-// frames for a key, and takes one at once when it comes.
+// The logo changes a few times a second: after each rendering the screen waits up to this
+// many frames, and stops waiting as soon as a key comes.
 constexpr int logo_pause_frames = 4;
 
 void choose_monitor(CompileState& state, MonitorType type) {
@@ -63,6 +63,13 @@ void draw_start_screen(platform::Console& console) {
     console.set_colours(plain_foreground, black);
     console.locate(version_row, version_column);
     console.print(version_text);
+}
+
+// The pause after the first rendering of a logo step: the keyboard is looked at only after
+// the second, so a key typed now waits in the keyboard buffer and cuts the pause short.
+void pause_keeping_keys(platform::Console& console) {
+    for (int frame = 0; frame < logo_pause_frames; ++frame)
+        if (console.wait_frame_for_key()) return;
 }
 
 // A menu key folded to a capital, or nothing after the pause.
@@ -111,8 +118,10 @@ StartChoice start_screen(CompileState& state) {
     enter_step(state, Step::start_screen);
     auto& console = state.pc.console;
     draw_start_screen(console);
-    for (bool first = true;; first = !first) {
-        show_rendering(state, first ? logo_rendering_one() : logo_rendering_two());
+    for (;;) {
+        show_rendering(state, logo_rendering_one());
+        pause_keeping_keys(console);
+        show_rendering(state, logo_rendering_two());
         const auto key = menu_key(console);
         if (!key) continue;
         switch (*key) {

@@ -37,6 +37,10 @@ public:
     std::uint8_t read_key();                      // waits for one key press
     std::optional<std::uint8_t> poll_key();       // never waits (a program at work)
     std::optional<std::uint8_t> poll_key_waiting();  // waits up to one frame (a program idling)
+    // Waits up to one frame for a key without taking it (a program idling between two
+    // drawings): the key stays in the keyboard buffer for the next read or poll. True when
+    // a key is waiting.
+    bool wait_frame_for_key();
     // Prints the prompt, lets the user type and edit a line (Backspace, Left/Right,
     // Home/End, Del; Esc clears), ends at Enter with a line end; returns the text.
     std::string read_line(std::string_view prompt, std::size_t max_length = 255);
@@ -56,6 +60,7 @@ private:
     Backend& backend_;
     TextScreen screen_;
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
+    std::optional<Key> buffered_;               // typed, not yet read (wait_frame_for_key)
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
     // A program at work changes the screen millions of times a second; reading the clock
