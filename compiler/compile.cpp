@@ -1,11 +1,11 @@
 #include "compiler/compile.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "compiler/compile_state.h"
 #include "compiler/headings.h"
 #include "compiler/includes.h"
+#include "compiler/reporter.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
@@ -43,7 +43,7 @@ void pass_filler_line(CompileState& state) {
     }
     console.locate(echo_row, 1);
     console.print_line();
-    if (state.batch) std::cout << '\n';  // the empty echo line, on standard output
+    state.reporter.source_line_echoed({});
     count_source_line(state);
     console.locate(echo_row, 1);
 }

@@ -2,7 +2,6 @@
 
 #include "compiler/compile.h"
 #include "compiler/compile_state.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"

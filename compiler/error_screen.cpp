@@ -5,7 +5,6 @@
 
 #include "compiler/colours.h"
 #include "compiler/compile_state.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
 #include "platform/numbers.h"

@@ -3,7 +3,6 @@
 #include "compiler/colours.h"
 #include "compiler/compile_state.h"
 #include "compiler/error_screen.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
 #include "platform/run_time_error.h"
