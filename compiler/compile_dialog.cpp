@@ -4,7 +4,6 @@
 #include "compiler/compile_state.h"
 #include "compiler/screen_helpers.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
 
 namespace sloom {
 
@@ -70,16 +69,6 @@ void list_sources(CompileState& state) {
     if (column > 1) console.print_line();
 }
 
-bool source_exists(CompileState& state, const std::string& name) {
-    try {
-        platform::TextInput trial(state.pc.files, name);
-        trial.close();
-        return true;
-    } catch (const platform::RunTimeError&) {
-        return false;
-    }
-}
-
 void show_missing_source(platform::Console& console) {
     console.beep();
     console.locate(missing_row, missing_column);
@@ -107,7 +96,7 @@ std::string settle_source_name(CompileState& state) {
         console.clear();
         name = with_source_extension(std::move(name));
         enter_step(state, Step::checking_source);
-        if (source_exists(state, name)) return name;
+        if (state.pc.files.readable(name)) return name;
         show_missing_source(console);
         name.clear();
     }

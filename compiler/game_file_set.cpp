@@ -40,12 +40,12 @@ long GameFileSet::open(const platform::DosFiles& files, std::string drive_prefix
     base_name_ = std::move(base_name);
 
     // An earlier set is recognised by its command file; without one nothing is deleted,
-    // and whatever the other files hold stays. Failures here are of no consequence.
-    try {
-        platform::TextInput trial(files, name_of(command_extension));
-        trial.close();
-        files.remove(name_of(whole_set_extension));
-    } catch (const platform::RunTimeError&) {
+    // and whatever the other files hold stays. A deletion that fails is of no consequence.
+    if (files.readable(name_of(command_extension))) {
+        try {
+            files.remove(name_of(whole_set_extension));
+        } catch (const platform::RunTimeError&) {
+        }
     }
 
     command_file_ = platform::TextOutput(files, name_of(command_extension));
