@@ -11,9 +11,7 @@ namespace {
 
 constexpr int highest_logo_colour = 15;
 
-constexpr int question_row = 12;
-constexpr int question_column = 26;
-constexpr std::string_view monitor_question = "Color or Mono monitor (C/M)? ";
+constexpr platform::PlacedText monitor_question{12, 26, "Color or Mono monitor (C/M)? "};
 
 constexpr int frame_bottom = 24;
 constexpr int frame_right = 80;
@@ -25,9 +23,7 @@ constexpr int right_arrow_column = 76;
 constexpr std::string_view right_arrow = "<----";
 constexpr int menu_row = 24;
 constexpr std::string_view menu_text = "Enter monitor type: C-color  M-mono or  P-print instructions   Q-quit";
-constexpr int version_row = 20;
-constexpr int version_column = 70;
-constexpr std::string_view version_text = "ver C.4";
+constexpr platform::PlacedText version_text{20, 70, "ver C.4"};
 
 // The logo changes a few times a second: after each rendering the screen waits up to this
 // many frames, and stops waiting as soon as a key comes.
@@ -61,8 +57,7 @@ void draw_start_screen(platform::Console& console) {
     console.set_colours(plain_foreground, black);
     centred_line(console, menu_row, menu_text);
     console.set_colours(plain_foreground, black);
-    console.locate(version_row, version_column);
-    console.print(version_text);
+    console.print_at(version_text);
 }
 
 // The pause after the first rendering of a logo step: the keyboard is looked at only after
@@ -98,10 +93,9 @@ bool start_sequence(CompileState& state) {
     enter_step(state, Step::start_sequence);
     auto& console = state.pc.console;
     for (;;) {
-        console.locate(question_row, question_column);
-        console.print(monitor_question);
+        console.print_at(monitor_question);
         const char key = read_key_press(console);
-        if (key == enter_key) return false;
+        if (key == platform::keys::enter) return false;
         if (key == 'C' || key == 'c') {
             choose_monitor(state, MonitorType::colour);
             return true;

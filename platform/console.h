@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/backends/backend.h"
+#include "platform/placed_text.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ public:
     void set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
     void locate(int row, int column) { screen_.locate(row, column); touched(); }
     void print(std::string_view text) { screen_.print(text); touched(); }
+    // The text at its place, without a line end.
+    void print_at(const PlacedText& placed) {
+        locate(placed.row, placed.column);
+        print(placed.text);
+    }
     void print_line(std::string_view text = {}) { screen_.print(text); screen_.line_end(); touched(); }
     void move_to_column(int column) { screen_.move_to_column(column); touched(); }
     void print_right_aligned(long long value, int width);

@@ -1,5 +1,6 @@
 #include "platform/backends/key_script.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,14 +21,26 @@ constexpr NamedKey named_keys[] = {
     {"HOME", keys::extended(keys::home)},      {"END", keys::extended(keys::end)},
     {"PGUP", keys::extended(keys::page_up)},   {"PGDN", keys::extended(keys::page_down)},
     {"INS", keys::extended(keys::insert)},     {"DEL", keys::extended(keys::del)},
-    {"F1", keys::extended(keys::f1)},          {"F2", keys::extended(keys::f1 + 1)},
-    {"F3", keys::extended(keys::f1 + 2)},      {"F4", keys::extended(keys::f1 + 3)},
-    {"F5", keys::extended(keys::f1 + 4)},      {"F6", keys::extended(keys::f1 + 5)},
-    {"F7", keys::extended(keys::f1 + 6)},      {"F8", keys::extended(keys::f1 + 7)},
-    {"F9", keys::extended(keys::f1 + 8)},      {"F10", keys::extended(keys::f1 + 9)},
 };
 
+constexpr char function_key_letter = 'F';
+
 constexpr std::string_view ahead_mark = "AHEAD";
+
+// The key a name stands for: one of the named keys, or F1 to F10.
+std::optional<Key> key_named(std::string_view name) {
+    for (const auto& named : named_keys) {
+        if (named.name == name) return named.key;
+    }
+    if (name.size() < 2 || name.front() != function_key_letter || name[1] == '0') return std::nullopt;
+    int number = 0;
+    for (char c : name.substr(1)) {
+        if (c < '0' || c > '9' || number > keys::function_keys) return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (number > keys::function_keys) return std::nullopt;
+    return keys::function_key(number);
+}
 
 }  // namespace
 
@@ -57,15 +70,9 @@ std::vector<ScriptedKey> parse_key_script(std::string_view script) {
             ahead = true;
             continue;
         }
-        bool found = false;
-        for (const auto& named : named_keys) {
-            if (named.name == name) {
-                add(named.key);
-                found = true;
-                break;
-            }
-        }
-        if (!found) throw KeyScriptError("unknown key {" + std::string(name) + "} in key script");
+        const auto key = key_named(name);
+        if (!key) throw KeyScriptError("unknown key {" + std::string(name) + "} in key script");
+        add(*key);
     }
     return result;
 }

@@ -38,16 +38,6 @@ constexpr TerminalKey terminal_keys[] = {
     {KEY_C3, keys::extended(keys::page_down)},
     {KEY_FIND, keys::extended(keys::home)},
     {KEY_SELECT, keys::extended(keys::end)},
-    {KEY_F(1), keys::extended(keys::f1 + 0)},
-    {KEY_F(2), keys::extended(keys::f1 + 1)},
-    {KEY_F(3), keys::extended(keys::f1 + 2)},
-    {KEY_F(4), keys::extended(keys::f1 + 3)},
-    {KEY_F(5), keys::extended(keys::f1 + 4)},
-    {KEY_F(6), keys::extended(keys::f1 + 5)},
-    {KEY_F(7), keys::extended(keys::f1 + 6)},
-    {KEY_F(8), keys::extended(keys::f1 + 7)},
-    {KEY_F(9), keys::extended(keys::f1 + 8)},
-    {KEY_F(10), keys::extended(keys::f1 + 9)},
     {KEY_ENTER, keys::character(keys::enter)},
     {KEY_BACKSPACE, keys::character(keys::backspace)},
     {KEY_SR, keypad_digit('8')},
@@ -113,6 +103,7 @@ std::optional<Key> key_from_terminal_code(int code) {
     for (const auto& entry : terminal_keys) {
         if (entry.code == code) return entry.key;
     }
+    if (code >= KEY_F(1) && code <= KEY_F(keys::function_keys)) return keys::function_key(code - KEY_F0);
     return std::nullopt;
 }
 
