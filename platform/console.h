@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/backends/backend.h"
+#include "platform/placed_text.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ public:
     void set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
     void locate(int row, int column) { screen_.locate(row, column); touched(); }
     void print(std::string_view text) { screen_.print(text); touched(); }
+    // The text at its place, without a line end.
+    void print_at(const PlacedText& placed) {
+        locate(placed.row, placed.column);
+        print(placed.text);
+    }
     void print_line(std::string_view text = {}) { screen_.print(text); screen_.line_end(); touched(); }
     void move_to_column(int column) { screen_.move_to_column(column); touched(); }
     void print_right_aligned(long long value, int width);
@@ -37,6 +43,10 @@ public:
     std::uint8_t read_key();                      // waits for one key press
     std::optional<std::uint8_t> poll_key();       // never waits (a program at work)
     std::optional<std::uint8_t> poll_key_waiting();  // waits up to one frame (a program idling)
+    // Waits up to one frame for a key without taking it (a program idling between two
+    // drawings): the key stays in the keyboard buffer for the next read or poll. True when
+    // a key is waiting.
+    bool wait_frame_for_key();
     // Prints the prompt, lets the user type and edit a line (Backspace, Left/Right,
     // Home/End, Del; Esc clears), ends at Enter with a line end; returns the text.
     std::string read_line(std::string_view prompt, std::size_t max_length = 255);
@@ -56,6 +66,7 @@ private:
     Backend& backend_;
     TextScreen screen_;
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
+    std::optional<Key> buffered_;               // typed, not yet read (wait_frame_for_key)
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
     // A program at work changes the screen millions of times a second; reading the clock

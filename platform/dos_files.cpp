@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/run_time_error.h"
 
 namespace platform {
@@ -237,6 +240,17 @@ bool DosFiles::exists(std::string_view dos_name) const {
         if (error.number == en::file_not_found || error.number == en::path_not_found) return false;
         throw;
     }
+}
+
+bool DosFiles::readable(std::string_view dos_name) const {
+    fs::path path;
+    try {
+        path = existing(dos_name);
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), R_OK) == 0;
 }
 
 std::vector<std::string> DosFiles::list(std::string_view pattern) const {

@@ -38,6 +38,10 @@ public:
     // one matches case-insensitively, else the name as given in its (existing) folder.
     std::filesystem::path for_writing(std::string_view dos_name) const;
     bool exists(std::string_view dos_name) const;
+    // True when the name answers to a plain file this program can open for reading; false
+    // for anything else (no such file, a folder or a device, no permission, a malformed
+    // name, a drive without a disk), which is never a run-time error here.
+    bool readable(std::string_view dos_name) const;
 
     // Names (without folder) of the files matching a pattern such as "*.ADV" or
     // "B:CAVE.SL?", sorted; empty when none match. `*` and `?` work as in DOS,

@@ -19,6 +19,7 @@ inline constexpr std::uint8_t enter = 13;
 inline constexpr std::uint8_t escape = 27;
 // Scan codes of the extended keys.
 inline constexpr std::uint8_t f1 = 59;   // F1-F10 are 59-68
+inline constexpr int function_keys = 10;
 inline constexpr std::uint8_t home = 71;
 inline constexpr std::uint8_t up = 72;
 inline constexpr std::uint8_t page_up = 73;
@@ -32,6 +33,8 @@ inline constexpr std::uint8_t del = 83;
 
 inline constexpr Key character(std::uint8_t c) { return Key{c, 0}; }
 inline constexpr Key extended(std::uint8_t scan) { return Key{0, scan}; }
+// F1 to F10 by their number.
+inline constexpr Key function_key(int number) { return extended(static_cast<std::uint8_t>(f1 + number - 1)); }
 }  // namespace keys
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/descriptor.h"
+#include "platform/fixed_width.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
 
@@ -113,8 +114,8 @@ void RecordFile::write(float record_number, std::string_view bytes) {
         if (buffer_->size_bytes() >= buffer_limit_bytes) flush();
         return;
     }
-    std::string record(bytes.substr(0, static_cast<std::size_t>(length_)));
-    record.resize(static_cast<std::size_t>(length_), ' ');
+    std::string record;
+    append_fixed_width(record, bytes, static_cast<std::size_t>(length_));
     write_at(offset, record);
 }
 

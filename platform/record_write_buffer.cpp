@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/fixed_width.h"
+
 namespace platform {
 
 void RecordWriteBuffer::add(long long offset, std::string_view bytes) {
     if (bytes_.capacity() < expected_bytes_) bytes_.reserve(expected_bytes_ + length_);
     const std::size_t at = bytes_.size();
-    const std::string_view kept = bytes.substr(0, length_);
-    bytes_.append(kept);
-    bytes_.append(length_ - kept.size(), ' ');
+    append_fixed_width(bytes_, bytes, length_);
     if (!records_.empty() && offset <= records_.back().offset) in_file_order_ = false;
     records_.push_back({offset, at});
     end_ = std::max(end_, offset + static_cast<long long>(length_));

@@ -90,8 +90,8 @@ constexpr PcKey table[] = {
     {81, "PGDN", e(81), e(81), e(118), none, c('3')},
     {82, "INS", e(82), e(82), e(146), none, c('0')},
     {83, "DEL", e(83), e(83), e(147), none, c('.')},
-    {87, "F11", e(133), e(135), e(137), e(139), none},
-    {88, "F12", e(134), e(136), e(138), e(140), none},
+    {87, "", e(133), e(135), e(137), e(139), none},
+    {88, "", e(134), e(136), e(138), e(140), none},
 };
 
 constexpr bool sorted_by_scan() {

@@ -293,13 +293,13 @@ section_sltabs_read_only_folders() {
     chmod 555 "$work/SUB"
     may_change='TEMPFILE.!@#' sltabs_keys sltabs_read_only_folder 'SUB\TABS.ADV{ENTER}2{ENTER}'
     expect_status 1 "sltabs on a source in a read-only folder"
-    expect_screen "THE ACTUAL ERROR # WAS  70 IN LINE  0 ." "sltabs on a source in a read-only folder"
+    expect_screen "THE ACTUAL ERROR # WAS  70  IN LINE  0 ." "sltabs on a source in a read-only folder"
     expect_screen "YOUR CONVERTED TEXT IS KEPT IN TEMPFILE.!@# IN THE CURRENT DIRECTORY." "sltabs, text kept"
     rm -f "$work/TEMPFILE.!@#"
     chmod 555 "$work"
     may_change='' sltabs_keys sltabs_read_only_current_folder 'CAVE.ADV{ENTER}2{ENTER}'
     expect_status 1 "sltabs in a read-only current folder"
-    expect_screen "THE ACTUAL ERROR # WAS  70 IN LINE  0 ." "sltabs in a read-only current folder"
+    expect_screen "THE ACTUAL ERROR # WAS  70  IN LINE  0 ." "sltabs in a read-only current folder"
 }
 
 # A full disk at every file of the set: error 61, and no header file.
@@ -351,7 +351,7 @@ section_sltabs_full_disk() {
     { for ((i = 1; i <= 3000; i++)); do printf 'line\t%d\r\n' "$i"; done; } >"$work/TABS.ADV"
     limit_kb=8 may_change='TEMPFILE.!@#' sltabs_keys sltabs_full 'TABS.ADV{ENTER}8{ENTER}'
     expect_status 1 "sltabs on a full disk"
-    expect_screen "THE ACTUAL ERROR # WAS  61 IN LINE  0 ." "sltabs on a full disk"
+    expect_screen "THE ACTUAL ERROR # WAS  61  IN LINE  0 ." "sltabs on a full disk"
 }
 
 # Source names: spaces, DOS paths, drive letters, absolute paths, names that climb out.
@@ -441,7 +441,7 @@ section_sltabs_names() {
     for given in '..\CAVE.ADV' '..\..\CAVE.ADV' "$area/CAVE.ADV" 'C:..\CAVE.ADV'; do
         sltabs_keys "sltabs_name_$given" "$given{ENTER}2{ENTER}"
         expect_status 1 "sltabs name [$given]"
-        expect_screen "THE ACTUAL ERROR # WAS  76 IN LINE  0 ." "sltabs name [$given]"
+        expect_screen "THE ACTUAL ERROR # WAS  76  IN LINE  0 ." "sltabs name [$given]"
     done
     may_change='@(TABS.ADV|TEMPFILE.!@#)' sltabs_keys sltabs_dos_path 'c:\sub\tabs.adv  {ENTER}2{ENTER}'
     expect_status 0 "sltabs with a DOS path and trailing blanks"

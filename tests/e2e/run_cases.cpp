@@ -4,13 +4,15 @@
 //   keys               the key script (--keys-file=)
 //   input/             copied into a fresh working folder in which the program runs
 //   expected/screen.txt   the final screen (--dump-screen=), compared exactly
+//   expected/colours.txt  optional; the final screen's colours (--dump-state=), compared exactly
 //   expected/status       the exit status
 //   expected/files/       files the run must leave in the working folder, byte for byte
 //   expected/absent       optional; names that must not exist afterwards (any case)
 // Given --regenerate (only tests/e2e/regenerate does that) the run rewrites screen.txt,
-// status and the files already in expected/files instead of comparing. A test run never
-// regenerates: with STORYLOOM_REGENERATE set in the environment every case fails, since
-// whoever set it expects expectations to be rewritten, which a passing run would hide.
+// status, colours.txt where there is one and the files already in expected/files instead
+// of comparing. A test run never regenerates: with STORYLOOM_REGENERATE set in the
+// environment every case fails, since whoever set it expects expectations to be
+// rewritten, which a passing run would hide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +22,13 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "case_files.h"
 #include "child_process.h"
+#include "screen_colours.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +110,9 @@ public:
             arguments.push_back("--keys-file=" + fs::absolute(case_folder_ / "keys").string());
         const fs::path screen_file = scratch / "screen.txt";
         arguments.push_back("--dump-screen=" + screen_file.string());
+        const bool with_colours = fs::exists(expected / "colours.txt");
+        const fs::path state_file = scratch / "state.json";
+        if (with_colours) arguments.push_back("--dump-state=" + state_file.string());
 
         const e2e::ChildResult result = e2e::run_child(found->second, arguments, work, scratch / "stdout.txt",
                                                       scratch / "stderr.txt", deadline());
@@ -115,11 +122,17 @@ public:
                                        << scratch.string();
         const std::string screen = e2e::read_file(screen_file).value_or("");
         const std::string errors = e2e::read_file(scratch / "stderr.txt").value_or("");
+        std::optional<std::string> colours;
+        if (with_colours) {
+            const auto state = e2e::read_file(state_file);
+            ASSERT_TRUE(state) << "no state dump was written; files kept in " << scratch.string();
+            colours = e2e::colour_runs(*state);
+        }
 
         if (regenerating())
-            regenerate(expected, work, screen, result.exit_status);
+            regenerate(expected, work, screen, colours, result.exit_status);
         else
-            compare(expected, work, screen, result.exit_status, errors);
+            compare(expected, work, screen, colours, result.exit_status, errors);
 
         if (HasFailure())
             std::cout << "the run's files are kept in " << scratch.string() << "\n";
@@ -128,11 +141,16 @@ public:
     }
 
 private:
-    void compare(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
-                 const std::string& errors) {
+    void compare(const fs::path& expected, const fs::path& work, const std::string& screen,
+                 const std::optional<std::string>& colours, int status, const std::string& errors) {
         const std::string screen_report =
             e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), screen);
         if (!screen_report.empty()) ADD_FAILURE() << "the final screen differs:\n" << screen_report;
+        if (colours) {
+            const std::string colour_report =
+                e2e::screen_differences(e2e::read_file(expected / "colours.txt").value_or(""), *colours);
+            if (!colour_report.empty()) ADD_FAILURE() << "the final screen's colours differ:\n" << colour_report;
+        }
         const auto expected_status = e2e::non_empty_lines(expected / "status");
         ASSERT_FALSE(expected_status.empty()) << "expected/status is missing";
         EXPECT_EQ(std::to_string(status), expected_status.front())
@@ -150,10 +168,12 @@ private:
             EXPECT_FALSE(e2e::exists_in_any_case(work, name)) << name << " should not exist";
     }
 
-    // Only the files the case already lists are rewritten: adding one to the expectations
-    // is a decision, not a side effect of regenerating.
-    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen, int status) {
+    // Only the files the case already lists are rewritten, colours.txt included: adding one
+    // to the expectations is a decision, not a side effect of regenerating.
+    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen,
+                    const std::optional<std::string>& colours, int status) {
         e2e::write_file(expected / "screen.txt", screen);
+        if (colours) e2e::write_file(expected / "colours.txt", *colours);
         e2e::write_file(expected / "status", std::to_string(status) + "\n");
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);

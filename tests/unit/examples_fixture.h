@@ -23,7 +23,7 @@ protected:
         pc = std::make_unique<platform::Pc>(*backend);
         pc->files.map_drive('A', folder());
         pc->files.map_drive('C', examples_folder);
-        state = std::make_unique<CompileState>(*pc);
+        state = std::make_unique<CompileState>(*pc, *reporter);
         start_compilation(*state, source_name);
         state->compilation.drive_prefix = "A:";
         compile(*state);
