@@ -6,6 +6,7 @@
 //   make_font_table OUTPUT.cpp FONT_8.psf.gz FONT_14.psf.gz PATCH.txt
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -126,8 +127,13 @@ std::vector<Glyph> code_page(const ConsoleFont& font, const std::map<std::pair<i
             table[static_cast<std::size_t>(code)] = patched->second;
             continue;
         }
-        auto found = font.glyph_of.find(platform::cp437_glyph(static_cast<std::uint8_t>(code)));
-        if (found == font.glyph_of.end()) {
+        const char32_t character = platform::cp437_glyph(static_cast<std::uint8_t>(code));
+        auto found = font.glyph_of.find(character);
+        // A font may name a character and give it no pixels; only blanks may be blank.
+        const bool blank_glyph = found != font.glyph_of.end() &&
+                                 std::all_of(font.glyphs[found->second].begin(), font.glyphs[found->second].end(),
+                                             [](std::uint8_t row) { return row == 0; });
+        if (found == font.glyph_of.end() || (blank_glyph && character != U' ' && character != U'\u00A0')) {
             missing += " " + std::to_string(code);
             continue;
         }
