@@ -17,6 +17,8 @@
 #include "platform/backends/key_script.h"
 #include "platform/backends/screen_dump.h"
 #include "platform/program_end.h"
+#include "platform/screen/png_writer.h"
+#include "platform/screen/renderer.h"
 
 namespace platform {
 
@@ -30,6 +32,8 @@ struct PlatformOptions {
     std::string keys;
     std::string dump_screen;
     std::string dump_state;
+    std::string dump_picture;
+    Adapter adapter = Adapter::ega;
     std::string printer;
     std::optional<std::uint32_t> seed;
     std::vector<std::pair<char, std::string>> drives;
@@ -84,6 +88,12 @@ PlatformOptions parse_options(int argc, char** argv) {
             options.dump_screen = *v;
         } else if (auto v = value_of(argument, "--dump-state=")) {
             options.dump_state = *v;
+        } else if (auto v = value_of(argument, "--dump-picture=")) {
+            options.dump_picture = *v;
+        } else if (auto v = value_of(argument, "--adapter=")) {
+            const auto adapter = adapter_named(*v);
+            if (!adapter) throw UsageError("--adapter must be ega, cga or mono");
+            options.adapter = *adapter;
         } else if (auto v = value_of(argument, "--printer=")) {
             options.printer = *v;
         } else if (auto v = value_of(argument, "--seed=")) {
@@ -154,7 +164,7 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
         return usage_status;
     }
 
-    Pc pc(*backend);
+    Pc pc(*backend, options.adapter);
     int status = exit_status::normal;
     std::string reason = "normal end";
     std::string failure;
@@ -177,6 +187,15 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     if (!failure.empty()) std::cerr << program_name << ": " << failure << "\n";
     write_file(options.dump_screen, screen_text(pc.console.screen()));
     write_file(options.dump_state, state_json(pc.console, status, reason));
+    if (!options.dump_picture.empty()) {
+        RgbImage picture;
+        render(pc.console.display(), picture);
+        try {
+            write_png(options.dump_picture, picture);
+        } catch (const PngWriteError& e) {
+            std::cerr << program_name << ": " << e.what() << "\n";
+        }
+    }
     return status;
 }
 

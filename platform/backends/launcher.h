@@ -2,8 +2,8 @@
 // Starts a program on the emulated PC, shown through the face that the command line
 // chooses (--interface=NAME; by default the program's preferred face that can start
 // here, else headless), with the platform options --keys=TEXT, --keys-file=FILE,
-// --dump-screen=FILE, --dump-state=FILE, --drive=LETTER=DIR, --printer=FILE and
-// --seed=N. Only a program's main() includes this.
+// --dump-screen=FILE, --dump-state=FILE, --dump-picture=FILE.png, --adapter=ega|cga|mono,
+// --drive=LETTER=DIR, --printer=FILE and --seed=N. Only a program's main() includes this.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -124,7 +124,11 @@ TEST_F(LauncherTest, TheStateDumpHoldsCellsCursorBeepsAndHowTheProgramEnded) {
     EXPECT_EQ(captured(state, R"re("rows": \[\s*\[)re" + cell + "," + cell + "," + cell),
               (Fields{"72", "14", "1", "105", "14", "1", "32", "7", "0"}))
         << state.substr(0, 200);
-    EXPECT_EQ(std::count(state.begin(), state.end(), '['), 1 + 25 + 25 * 80) << "25 rows of 80 cells";
+    EXPECT_EQ(std::count(state.begin(), state.end(), '['), 1 + 25 + 25 * 80 + 1) << "25 rows of 80 cells, the palette";
+    EXPECT_EQ(captured(state, R"re("mode": "([^"]*)")re"), Fields{"text"});
+    EXPECT_EQ(captured(state, R"re("palette": \[(\d+), (\d+)(?:, \d+){5}, (\d+), (\d+))re"),
+              (Fields{"0", "1", "7", "56"}))
+        << "the text colours, brown as 20, the bright ones from 56";
     EXPECT_EQ(captured(state, R"re("cursor": \{"row": (\d+), "column": (\d+)\})re"), (Fields{"5", "10"}));
     EXPECT_EQ(captured(state, R"re("colours": \{"foreground": (\d+), "background": (\d+)\})re"), (Fields{"7", "0"}));
     EXPECT_EQ(captured(state, R"re("beeps": (\d+))re"), Fields{"2"});
