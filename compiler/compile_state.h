@@ -13,7 +13,7 @@
 #include "compiler/steps.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 namespace sloom {
 

@@ -7,7 +7,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace sloom {

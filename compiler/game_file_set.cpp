@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/fixed_width.h"
-#include "platform/numbers.h"
+#include "platform/files/fixed_width.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace sloom {

@@ -6,7 +6,7 @@
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 namespace sloom {
 

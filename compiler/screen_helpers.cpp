@@ -1,6 +1,6 @@
 #include "compiler/screen_helpers.h"
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sloom {
 

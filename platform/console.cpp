@@ -3,7 +3,7 @@
 #include <time.h>
 #include <utility>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace platform {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backends/backend.h"
-#include "platform/placed_text.h"
+#include "platform/backend.h"
+#include "platform/screen/placed_text.h"
 #include "platform/screen/display.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/printer.h"
-#include "platform/random_numbers.h"
+#include "platform/files/dos_files.h"
+#include "platform/printer/printer.h"
+#include "platform/numbers/random_numbers.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/backend.h"
+#include "platform/backend.h"
 #include "platform/backends/key_script.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backends/backend.h"
+#include "platform/backend.h"
 #include "platform/backends/terminal_picture.h"
 #include "platform/backends/terminal_signals.h"
 

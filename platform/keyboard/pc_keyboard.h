@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/key.h"
+#include "platform/keyboard/key.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // DOS names on the Linux file system: drives, separators, case, patterns, errors.
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/random_numbers.h"
+#include "platform/numbers/random_numbers.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // Fixed-length record files addressed by record number.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

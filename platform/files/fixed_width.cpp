@@ -1,4 +1,4 @@
-#include "platform/fixed_width.h"
+#include "platform/files/fixed_width.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/descriptor.h"
-#include "platform/dos_files.h"
+#include "platform/files/descriptor.h"
+#include "platform/files/dos_files.h"
 
 namespace platform {
 

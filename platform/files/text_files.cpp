@@ -1,4 +1,4 @@
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/byte_scan.h"
-#include "platform/numbers.h"
+#include "platform/files/byte_scan.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace platform {

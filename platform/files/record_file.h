@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_files.h"
-#include "platform/record_write_buffer.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/record_write_buffer.h"
 
 namespace platform {
 

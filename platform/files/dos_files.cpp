@@ -1,4 +1,4 @@
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/descriptor.h"
-#include "platform/fixed_width.h"
-#include "platform/numbers.h"
+#include "platform/files/descriptor.h"
+#include "platform/files/fixed_width.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/random_numbers.h"
+#include "platform/numbers/random_numbers.h"
 
 #include <chrono>
 

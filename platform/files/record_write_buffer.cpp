@@ -1,8 +1,8 @@
-#include "platform/record_write_buffer.h"
+#include "platform/files/record_write_buffer.h"
 
 #include <algorithm>
 
-#include "platform/fixed_width.h"
+#include "platform/files/fixed_width.h"
 
 namespace platform {
 

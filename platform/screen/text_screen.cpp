@@ -1,4 +1,4 @@
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "platform/byte_scan.h"
+#include "platform/files/byte_scan.h"
 
 namespace platform {
 

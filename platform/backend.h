@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/key.h"
+#include "platform/keyboard/key.h"
 #include "platform/screen/display.h"
 
 namespace platform {

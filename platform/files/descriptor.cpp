@@ -1,10 +1,10 @@
-#include "platform/descriptor.h"
+#include "platform/files/descriptor.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/run_time_error.h"
 
 namespace platform {
