@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/files/byte_scan.h"
+#include "platform/byte_scan.h"
 #include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "platform/files/byte_scan.h"
+#include "platform/byte_scan.h"
 
 namespace platform {
 
