@@ -3,15 +3,13 @@
 #include <iostream>
 #include <optional>
 
+#include "compiler/batch_reporter.h"
 #include "compiler/compile.h"
 #include "compiler/compile_dialog.h"
 #include "compiler/compile_state.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
-#include "compiler/source_reader.h"
 #include "compiler/ways_out.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
 
 namespace sloom {
 
@@ -22,32 +20,6 @@ constexpr std::string_view display_option = "--display";
 constexpr std::string_view usage_text =
     "usage: sloom --batch --to=LETTER [--display] [--drive=LETTER=DIR] SOURCE\n"
     "  compiles SOURCE (\".ADV\" added unless given) onto drive LETTER (A-F)\n";
-
-struct ErrorName {
-    int number;
-    std::string_view text;
-};
-
-namespace en = platform::error_numbers;
-constexpr ErrorName error_names[] = {
-    {en::illegal_function_call, "illegal function call"},
-    {en::subscript_out_of_range, "subscript out of range"},
-    {en::device_fault, "device fault"},
-    {en::bad_file_number, "bad file number"},
-    {en::file_not_found, "file not found"},
-    {en::file_already_open, "file already open"},
-    {en::file_already_exists, "file already exists"},
-    {en::disk_full, "disk full"},
-    {en::input_past_end, "input past end of file"},
-    {en::bad_record_number, "bad record number"},
-    {en::bad_file_name, "bad file name"},
-    {en::too_many_files, "too many files"},
-    {en::permission_denied, "permission denied"},
-    {en::disk_not_ready, "disk not ready"},
-    {en::rename_across_disks, "rename across disks"},
-    {en::path_file_access_error, "path/file access error"},
-    {en::path_not_found, "path not found"},
-};
 
 struct BatchRequest {
     char drive = 0;
@@ -84,18 +56,7 @@ std::string source_name_for(const std::string& given) {
     return name.empty() ? name : with_source_extension(name);
 }
 
-void report_run_time_error(const CompileState& state, int number) {
-    std::cerr << source_position(state) << ": error " << number << ": " << error_description(number) << '\n';
-}
-
 }  // namespace
-
-std::string_view error_description(int error_number) {
-    for (const ErrorName& name : error_names) {
-        if (name.number == error_number) return name.text;
-    }
-    return "run-time error";
-}
 
 int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments) {
     const auto request = parse(arguments);
@@ -109,8 +70,8 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
         return batch_status::failure;
     }
 
-    CompileState state(pc, request->source);
-    state.batch = BatchBuild{request->drive, request->display, 0};
+    BatchReporter reporter;
+    CompileState state(pc, reporter, request->source);
     state.monitor = MonitorType::mono;
     start_compilation(state, source_name);
     state.compilation.source_display = request->display;
@@ -121,11 +82,10 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
     } catch (const CompilationAbandoned&) {
         return batch_status::source_error;
     } catch (const platform::RunTimeError& error) {
-        report_run_time_error(state, error.number);
+        reporter.run_time_error(state, error.number);
         return batch_status::failure;
     }
-    std::cout << command_lines_total_text << command_lines_total(state) << '\n'
-              << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
+    reporter.totals(state);
     return batch_status::finished;
 }
 

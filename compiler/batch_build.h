@@ -22,7 +22,4 @@ inline constexpr int failure = 2;  // a run-time failure, or a command line that
 
 int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments);
 
-// A short description of a run-time error number, for messages on standard error.
-std::string_view error_description(int error_number);
-
 }  // namespace sloom

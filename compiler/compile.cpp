@@ -1,11 +1,11 @@
 #include "compiler/compile.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "compiler/compile_state.h"
 #include "compiler/headings.h"
 #include "compiler/includes.h"
+#include "compiler/reporter.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
@@ -29,12 +29,6 @@ constexpr std::string_view no_serial_name = "-*--@!*(";
 constexpr std::string_view no_message_file = " ";
 constexpr char no_graphics = 'N';
 
-// True when the user pressed S to stop; every other key typed meanwhile is dropped.
-bool stop_key_pressed(CompileState& state) {
-    const auto key = poll_key_press(state.pc.console);
-    return key && (*key == 'S' || *key == 's');
-}
-
 void pass_filler_line(CompileState& state) {
     auto& console = state.pc.console;
     if (!state.compilation.source_display) {
@@ -43,7 +37,7 @@ void pass_filler_line(CompileState& state) {
     }
     console.locate(echo_row, 1);
     console.print_line();
-    if (state.batch) std::cout << '\n';  // the empty echo line, on standard output
+    state.reporter.source_line_echoed({});
     count_source_line(state);
     console.locate(echo_row, 1);
 }
@@ -115,7 +109,7 @@ void compile(CompileState& state) {
         if (!line_left_by_entry) {
             if (source_at_end(state)) break;
             read_source_line(state);
-            if (stop_key_pressed(state)) throw CompilationAbandoned{};
+            if (stop_key_pressed(state.pc.console)) throw CompilationAbandoned{};
         }
         line_left_by_entry = false;
 

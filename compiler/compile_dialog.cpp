@@ -2,10 +2,8 @@
 
 #include "compiler/compile.h"
 #include "compiler/compile_state.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
 
 namespace sloom {
 
@@ -16,35 +14,23 @@ constexpr std::string_view source_pattern = "*.ADV";
 constexpr std::string_view name_prompt = "Enter filename to compile: ";
 constexpr int listing_field_width = 16;
 
-constexpr int missing_row = 8;
-constexpr int missing_column = 13;
-constexpr std::string_view missing_text = "The filename you gave does not exist. Please try again.";
-constexpr int continue_row = 12;
-constexpr int continue_column = 29;
-constexpr std::string_view continue_text = "Press ENTER to continue.";
+using platform::PlacedText;
 
-constexpr int compile_row = 12;
-constexpr int compile_column = 20;
-constexpr std::string_view compile_question_start = "Do you wish to COMPILE ";
+constexpr PlacedText missing_text{8, 13, "The filename you gave does not exist. Please try again."};
+constexpr PlacedText continue_text{12, 29, "Press ENTER to continue."};
+
+// The source file's name and compile_question_end follow the first question.
+constexpr PlacedText compile_question{12, 20, "Do you wish to COMPILE "};
 constexpr std::string_view compile_question_end = " (Y/N)? ";
-constexpr int display_row = 13;
-constexpr int display_column = 14;
-constexpr std::string_view display_question = "Do you wish to display source while compiling (Y/N)? ";
-constexpr int drive_row = 14;
-constexpr int drive_column = 21;
-constexpr std::string_view drive_question = "Enter drive name to compile to (A-F): ";
-constexpr int stop_row = 22;
-constexpr int stop_column = 33;
-constexpr std::string_view stop_text = "Press S to stop";
+constexpr PlacedText display_question{13, 14, "Do you wish to display source while compiling (Y/N)? "};
+constexpr PlacedText drive_question{14, 21, "Enter drive name to compile to (A-F): "};
+constexpr PlacedText stop_text{22, 33, "Press S to stop"};
 
-constexpr int command_total_row = 19;
-constexpr int command_total_column = 21;
-constexpr int source_total_row = 20;
-constexpr int source_total_column = 29;
-constexpr int finished_row = 21;
-constexpr int finished_column = 23;
-constexpr std::string_view finished_text = "Compilation finished.  Press ENTER.";
+// Each total follows its text, right-aligned in total_width columns.
+constexpr PlacedText command_total{19, 21, command_lines_total_text};
+constexpr PlacedText source_total{20, 29, source_lines_total_text};
 constexpr int total_width = 5;
+constexpr PlacedText finished_text{21, 23, "Compilation finished.  Press ENTER."};
 
 // The names several to a line, in fields of equal width.
 void list_sources(CompileState& state) {
@@ -71,22 +57,10 @@ void list_sources(CompileState& state) {
     if (column > 1) console.print_line();
 }
 
-bool source_exists(CompileState& state, const std::string& name) {
-    try {
-        platform::TextInput trial(state.pc.files, name);
-        trial.close();
-        return true;
-    } catch (const platform::RunTimeError&) {
-        return false;
-    }
-}
-
 void show_missing_source(platform::Console& console) {
     console.beep();
-    console.locate(missing_row, missing_column);
-    console.print(missing_text);
-    console.locate(continue_row, continue_column);
-    console.print(continue_text);
+    console.print_at(missing_text);
+    console.print_at(continue_text);
     read_key_press(console);
 }
 
@@ -108,7 +82,7 @@ std::string settle_source_name(CompileState& state) {
         console.clear();
         name = with_source_extension(std::move(name));
         enter_step(state, Step::checking_source);
-        if (source_exists(state, name)) return name;
+        if (state.pc.files.readable(name)) return name;
         show_missing_source(console);
         name.clear();
     }
@@ -118,19 +92,18 @@ std::string settle_source_name(CompileState& state) {
 bool ask_questions(CompileState& state, const std::string& name) {
     enter_step(state, Step::questions);
     auto& console = state.pc.console;
-    console.locate(compile_row, compile_column);
-    console.print(std::string(compile_question_start) + name + std::string(compile_question_end));
+    console.print_at(compile_question);
+    console.print(name + std::string(compile_question_end));
     const char compile_answer = single_key_answer(console);
-    if (compile_answer == enter_key) return false;
+    if (compile_answer == platform::keys::enter) return false;
     console.print(std::string(1, compile_answer));
     if (compile_answer != 'Y') return false;
 
     for (;;) {
         start_compilation(state, name);
-        console.locate(display_row, display_column);
-        console.print(display_question);
+        console.print_at(display_question);
         const char answer = single_key_answer(console);
-        if (answer == enter_key) return false;
+        if (answer == platform::keys::enter) return false;
         console.print(std::string(1, answer));
         if (answer == 'Y' || answer == 'N') {
             state.compilation.source_display = answer == 'Y';
@@ -140,10 +113,9 @@ bool ask_questions(CompileState& state, const std::string& name) {
     }
 
     for (;;) {
-        console.locate(drive_row, drive_column);
-        console.print(drive_question);
+        console.print_at(drive_question);
         const char drive = single_key_answer(console);
-        if (drive == enter_key) return false;
+        if (drive == platform::keys::enter) return false;
         console.print(std::string(1, drive));
         if (drive >= platform::first_drive && drive <= platform::last_drive) {
             state.compilation.drive_prefix = std::string(1, drive) + ":";
@@ -157,16 +129,13 @@ void show_totals(CompileState& state) {
     enter_step(state, Step::totals);
     auto& console = state.pc.console;
     console.clear();
-    console.locate(command_total_row, command_total_column);
-    console.print(command_lines_total_text);
+    console.print_at(command_total);
     console.print_right_aligned(command_lines_total(state), total_width);
     console.print_line();
-    console.locate(source_total_row, source_total_column);
-    console.print(source_lines_total_text);
+    console.print_at(source_total);
     console.print_right_aligned(state.compilation.source_line_count.value(), total_width);
     console.print_line();
-    console.locate(finished_row, finished_column);
-    console.print(finished_text);
+    console.print_at(finished_text);
     wait_for_enter(console);
 }
 
@@ -193,9 +162,7 @@ void compile_dialog(CompileState& state) {
     const std::string name = settle_source_name(state);
     if (name.empty()) return;
     if (!ask_questions(state, name)) return;
-    auto& console = state.pc.console;
-    console.locate(stop_row, stop_column);
-    console.print(stop_text);
+    state.pc.console.print_at(stop_text);
 
     compile(state);
 

@@ -13,18 +13,13 @@
 #include "compiler/steps.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 namespace sloom {
 
-enum class MonitorType { not_chosen, colour, mono };
+class Reporter;
 
-// A build from the command line instead of the dialog: answers given, no key waited for.
-struct BatchBuild {
-    char drive = 'A';
-    bool display = false;
-    int errors = 0;  // source errors reported
-};
+enum class MonitorType { not_chosen, colour, mono };
 
 // The source being read: the main source file or an include file, one open at a time.
 struct SourceInput {
@@ -83,12 +78,12 @@ struct Scratch {
 };
 
 struct CompileState {
-    explicit CompileState(platform::Pc& pc_, std::string command_line_name_ = {})
-        : pc(pc_), command_line_name(std::move(command_line_name_)) {}
+    CompileState(platform::Pc& pc_, Reporter& reporter_, std::string command_line_name_ = {})
+        : pc(pc_), reporter(reporter_), command_line_name(std::move(command_line_name_)) {}
 
     platform::Pc& pc;
+    Reporter& reporter;             // the dialog's or a batch build's
     std::string command_line_name;  // the name given after the program name, as given
-    std::optional<BatchBuild> batch;  // set for a build from the command line
 
     MonitorType monitor = MonitorType::not_chosen;
     int logo_colour = 0;
@@ -102,5 +97,11 @@ struct CompileState {
 };
 
 inline void enter_step(CompileState& state, Step step) { state.step = step; }
+
+// Closes the compiled game file set and the source file, whatever is open.
+inline void close_all_files(CompileState& state) {
+    state.source.file.close();
+    state.files.close();
+}
 
 }  // namespace sloom

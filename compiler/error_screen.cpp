@@ -5,10 +5,9 @@
 
 #include "compiler/colours.h"
 #include "compiler/compile_state.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace sloom {
@@ -16,9 +15,8 @@ namespace sloom {
 namespace {
 
 constexpr int alarm_beeps = 3;
-constexpr int first_notice_row = 25;
-
-constexpr std::string_view notice_start = "Error";
+// The error's number, notice_middle, the step's number and notice_end follow.
+constexpr platform::PlacedText notice_start{25, 1, "Error"};
 constexpr std::string_view notice_middle = " in";
 constexpr std::string_view notice_end = ". Press ENTER.";
 constexpr std::string_view report_start = "ERROR";
@@ -70,9 +68,9 @@ void general_error_screen(CompileState& state, int error_number) {
 
     for (int i = 0; i < alarm_beeps; ++i) console.beep();
     set_error_colours(state);
-    console.locate(first_notice_row, 1);
-    console.print(std::string(notice_start) + platform::number_form(number) + std::string(notice_middle) +
-                  platform::number_form(step) + std::string(notice_end));
+    console.print_at(notice_start);
+    console.print(platform::number_form(number) + std::string(notice_middle) + platform::number_form(step) +
+                  std::string(notice_end));
     wait_for_enter(console);
 
     console.clear();

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "platform/numbers.h"
+#include "platform/files/fixed_width.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace sloom {
@@ -21,13 +22,6 @@ constexpr std::string_view whole_set_extension = ".SL?";
 // pieces, and a disk that fills is reported before the header file, at the latest.
 constexpr auto record_writes = platform::RecordWrites::buffered;
 
-// Appends a field of a record: the value cut to its width, or followed by plain blanks up to it.
-void append_field(std::string& record, std::string_view value, std::size_t width) {
-    value = value.substr(0, width);
-    record.append(value);
-    record.append(width - value.size(), ' ');
-}
-
 }  // namespace
 
 std::string GameFileSet::name_of(std::string_view extension) const {
@@ -40,12 +34,12 @@ long GameFileSet::open(const platform::DosFiles& files, std::string drive_prefix
     base_name_ = std::move(base_name);
 
     // An earlier set is recognised by its command file; without one nothing is deleted,
-    // and whatever the other files hold stays. Failures here are of no consequence.
-    try {
-        platform::TextInput trial(files, name_of(command_extension));
-        trial.close();
-        files.remove(name_of(whole_set_extension));
-    } catch (const platform::RunTimeError&) {
+    // and whatever the other files hold stays. A deletion that fails is of no consequence.
+    if (files.readable(name_of(command_extension))) {
+        try {
+            files.remove(name_of(whole_set_extension));
+        } catch (const platform::RunTimeError&) {
+        }
     }
 
     command_file_ = platform::TextOutput(files, name_of(command_extension));
@@ -72,8 +66,8 @@ void GameFileSet::append_command_number(float value) { command_file_.write_line(
 void GameFileSet::write_location(float number, std::string_view value_text, std::string_view encoded_name,
                                  std::string_view encoded_text) {
     record_.clear();
-    append_field(record_, value_text, location_value_width);
-    append_field(record_, encoded_name, location_name_width);
+    platform::append_fixed_width(record_, value_text, location_value_width);
+    platform::append_fixed_width(record_, encoded_name, location_name_width);
     // The record file fills the rest of a record with blanks itself.
     record_.append(encoded_text.substr(0, location_text_width));
     location_file_.write(number, record_);
@@ -85,15 +79,15 @@ void GameFileSet::write_message(float number, std::string_view encoded_text) {
 
 void GameFileSet::write_object(float number, std::string_view encoded_start, std::string_view encoded_description) {
     record_.clear();
-    append_field(record_, encoded_start, object_start_width);
-    append_field(record_, encoded_description, object_description_width);
+    platform::append_fixed_width(record_, encoded_start, object_start_width);
+    platform::append_fixed_width(record_, encoded_description, object_description_width);
     object_file_.write(number, record_);
 }
 
 void GameFileSet::write_word(long number, const std::array<std::string, 4>& encoded_words) {
     constexpr std::size_t word_field_width = word_record_length / 4;
     record_.clear();
-    for (const std::string& word : encoded_words) append_field(record_, word, word_field_width);
+    for (const std::string& word : encoded_words) platform::append_fixed_width(record_, word, word_field_width);
     word_file_.write(static_cast<float>(number), record_);
 }
 

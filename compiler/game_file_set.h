@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_files.h"
-#include "platform/record_file.h"
-#include "platform/text_files.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/record_file.h"
+#include "platform/files/text_files.h"
 
 namespace sloom {
 

@@ -9,7 +9,7 @@
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sloom {
 

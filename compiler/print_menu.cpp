@@ -3,22 +3,17 @@
 #include "compiler/colours.h"
 #include "compiler/compile_state.h"
 #include "compiler/error_screen.h"
-#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 namespace sloom {
 
 namespace {
 
-constexpr int question_row = 5;
-constexpr int question_column = 21;
-constexpr std::string_view print_question = "Press P to print instructions (Q to quit).";
-constexpr int stop_row = 20;
-constexpr int stop_column = 28;
-constexpr std::string_view stop_text = "Press S to stop printout.";
+constexpr platform::PlacedText print_question{5, 21, "Press P to print instructions (Q to quit)."};
+constexpr platform::PlacedText stop_text{20, 28, "Press S to stop printout."};
 
 constexpr std::string_view instructions_file = "INSTRUCT.DOC";
 constexpr std::string_view catalog_file = "CATALOG";
@@ -28,8 +23,7 @@ bool asks_to_print(CompileState& state) {
     for (;;) {
         console.set_colours(plain_foreground, black);
         console.clear();
-        console.locate(question_row, question_column);
-        console.print(print_question);
+        console.print_at(print_question);
         const char key = read_key_press(console);
         if (key != 0) console.print(std::string(1, key));
         if (key == 'Q' || key == 'q') return false;
@@ -43,8 +37,7 @@ bool asks_to_print(CompileState& state) {
 bool print_file(CompileState& state, std::string_view name) {
     platform::TextInput file(state.pc.files, name);
     for (;;) {
-        const auto key = poll_key_press(state.pc.console);
-        if (key && (*key == 'S' || *key == 's')) return false;
+        if (stop_key_pressed(state.pc.console)) return false;
         if (file.at_end()) return true;
         state.pc.printer.print_line(file.read_line());
     }
@@ -56,9 +49,7 @@ void print_menu(CompileState& state) {
     enter_step(state, Step::print_menu);
     if (!asks_to_print(state)) throw StartOver{};
 
-    auto& console = state.pc.console;
-    console.locate(stop_row, stop_column);
-    console.print(stop_text);
+    state.pc.console.print_at(stop_text);
     enter_step(state, Step::printing);
     try {
         if (print_file(state, instructions_file)) print_file(state, catalog_file);

@@ -8,6 +8,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/error_screen.h"
 #include "compiler/print_menu.h"
+#include "compiler/screen_reporter.h"
 #include "compiler/start_screen.h"
 #include "compiler/ways_out.h"
 #include "platform/program_end.h"
@@ -16,7 +17,6 @@
 namespace sloom {
 
 namespace {
-
 
 void start_up(CompileState& state) {
     enter_step(state, Step::start_up);
@@ -60,15 +60,11 @@ void run_once(CompileState& state) {
 
 }  // namespace
 
-void close_all_files(CompileState& state) {
-    state.source.file.close();
-    state.files.close();
-}
-
 int run_interactive(platform::Pc& pc, const std::string& command_line_name) {
+    ScreenReporter reporter;
     for (;;) {
         try {
-            CompileState state(pc, command_line_name);
+            CompileState state(pc, reporter, command_line_name);
             run_once(state);
             return platform::exit_status::normal;
         } catch (const StartOver&) {

@@ -8,16 +8,11 @@
 
 namespace sloom {
 
-struct CompileState;
-
 // The whole program with the arguments the launcher left: a batch build when they hold
 // "--batch", else the interactive program with the arguments as the source name.
 int run_program(platform::Pc& pc, const std::vector<std::string>& arguments);
 
 // The interactive program, started over as often as the user asks; returns the exit status.
 int run_interactive(platform::Pc& pc, const std::string& command_line_name);
-
-// Closes the compiled game file set and the source file, whatever is open.
-void close_all_files(CompileState& state);
 
 }  // namespace sloom

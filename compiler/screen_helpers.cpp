@@ -1,6 +1,6 @@
 #include "compiler/screen_helpers.h"
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sloom {
 
@@ -99,15 +99,20 @@ std::optional<char> poll_key_press_waiting(platform::Console& console) {
     return whole(console, *key);
 }
 
+bool stop_key_pressed(platform::Console& console) {
+    const auto key = poll_key_press(console);
+    return key && (*key == 'S' || *key == 's');
+}
+
 void wait_for_enter(platform::Console& console) {
-    while (read_key_press(console) != enter_key) console.beep();
+    while (read_key_press(console) != platform::keys::enter) console.beep();
 }
 
 char single_key_answer(platform::Console& console) {
     for (;;) {
         const char answer = fold_capital(read_key_press(console));
         const auto code = static_cast<unsigned char>(answer);
-        if (answer == enter_key || (code >= lowest_answer && code <= last_capital)) return answer;
+        if (answer == platform::keys::enter || (code >= lowest_answer && code <= last_capital)) return answer;
         console.beep();
     }
 }

@@ -10,8 +10,6 @@
 
 namespace sloom {
 
-inline constexpr char enter_key = '\r';
-
 enum class BoxStyle : int { double_line = 1, single_line = 2, shaded = 3, solid = 4 };
 
 // A typed character made a capital: every code above "Z" lowered by 32, so that small
@@ -35,6 +33,9 @@ char read_key_press(platform::Console& console);
 std::optional<char> poll_key_press(platform::Console& console);
 // The same, waiting up to one frame (for loops that idle).
 std::optional<char> poll_key_press_waiting(platform::Console& console);
+// True when the stop key, S or s, was typed since the last look; any other key typed
+// meanwhile is dropped. Never waits.
+bool stop_key_pressed(platform::Console& console);
 
 // Reads keys until one is Enter; every other key beeps.
 void wait_for_enter(platform::Console& console);

@@ -1,7 +1,7 @@
 #pragma once
-// How a section reports an error in the source: beep, the lines from row 24 column 1,
-// a wait, and the compilation abandoned. In a batch build the first line goes to standard
-// error as "FILE:LINE: error: TEXT" and nothing is waited for.
+// How a section reports an error in the source: through the run's reporter (on screen:
+// beep, the lines from row 24 column 1 and a wait; in a batch build: the first line on
+// standard error), and the compilation abandoned.
 #include <string>
 #include <vector>
 
@@ -26,8 +26,7 @@ struct SourceError {
 // Never returns: throws CompilationAbandoned.
 [[noreturn]] void stop_with_source_error(CompileState& state, const SourceError& error);
 
-// A warning that does not stop the compilation: in a batch build written to standard error
-// as "FILE:LINE: warning: TEXT"; on screen the caller shows it.
+// A warning that does not stop the compilation, through the run's reporter.
 void report_warning(CompileState& state, const std::string& text);
 
 }  // namespace sloom

@@ -1,9 +1,8 @@
 #include "compiler/source_reader.h"
 
-#include <iostream>
-
 #include "compiler/compile_state.h"
 #include "compiler/encoding.h"
+#include "compiler/reporter.h"
 
 namespace sloom {
 
@@ -81,16 +80,13 @@ void echo_source_line(CompileState& state, std::string_view line) {
     if (state.compilation.source_display) {
         console.locate(echo_row, 1);
         // A line that ends in a carriage return (a description line) ends itself.
-        if (!line.empty() && line.back() == carriage_return) {
+        if (line.ends_with(carriage_return)) {
             console.print(line);
+            line.remove_suffix(1);
         } else {
             console.print_line(line);
         }
-        if (state.batch) {
-            std::string_view shown = line;
-            if (shown.ends_with(carriage_return)) shown.remove_suffix(1);
-            std::cout << shown << '\n';
-        }
+        state.reporter.source_line_echoed(line);
     }
     console.locate(echo_row, 1);
 }

@@ -38,7 +38,7 @@ void common_line_step(CompileState& state, std::string_view line, std::string& e
 // section counts itself).
 void count_source_line(CompileState& state);
 // Shows a line at row 24 column 1 followed by a line end when source display is on (and
-// copies it to standard output in a batch build); leaves the cursor at row 24 column 1.
+// hands it to the run's reporter); leaves the cursor at row 24 column 1.
 void echo_source_line(CompileState& state, std::string_view line);
 
 // Where the current line stands, for batch messages: "CAVE.ADV:12".

@@ -11,9 +11,7 @@ namespace {
 
 constexpr int highest_logo_colour = 15;
 
-constexpr int question_row = 12;
-constexpr int question_column = 26;
-constexpr std::string_view monitor_question = "Color or Mono monitor (C/M)? ";
+constexpr platform::PlacedText monitor_question{12, 26, "Color or Mono monitor (C/M)? "};
 
 constexpr int frame_bottom = 24;
 constexpr int frame_right = 80;
@@ -25,12 +23,10 @@ constexpr int right_arrow_column = 76;
 constexpr std::string_view right_arrow = "<----";
 constexpr int menu_row = 24;
 constexpr std::string_view menu_text = "Enter monitor type: C-color  M-mono or  P-print instructions   Q-quit";
-constexpr int version_row = 20;
-constexpr int version_column = 70;
-constexpr std::string_view version_text = "ver C.4";
+constexpr platform::PlacedText version_text{20, 70, "ver C.4"};
 
-// The logo changes a few times a second: after each rendering the screen waits this many
-// frames for a key, and takes one at once when it comes.
+// The logo changes a few times a second: after each rendering the screen waits up to this
+// many frames, and stops waiting as soon as a key comes.
 constexpr int logo_pause_frames = 4;
 
 void choose_monitor(CompileState& state, MonitorType type) {
@@ -61,8 +57,14 @@ void draw_start_screen(platform::Console& console) {
     console.set_colours(plain_foreground, black);
     centred_line(console, menu_row, menu_text);
     console.set_colours(plain_foreground, black);
-    console.locate(version_row, version_column);
-    console.print(version_text);
+    console.print_at(version_text);
+}
+
+// The pause after the first rendering of a logo step: the keyboard is looked at only after
+// the second, so a key typed now waits in the keyboard buffer and cuts the pause short.
+void pause_keeping_keys(platform::Console& console) {
+    for (int frame = 0; frame < logo_pause_frames; ++frame)
+        if (console.wait_frame_for_key()) return;
 }
 
 // A menu key folded to a capital, or nothing after the pause.
@@ -91,10 +93,9 @@ bool start_sequence(CompileState& state) {
     enter_step(state, Step::start_sequence);
     auto& console = state.pc.console;
     for (;;) {
-        console.locate(question_row, question_column);
-        console.print(monitor_question);
+        console.print_at(monitor_question);
         const char key = read_key_press(console);
-        if (key == enter_key) return false;
+        if (key == platform::keys::enter) return false;
         if (key == 'C' || key == 'c') {
             choose_monitor(state, MonitorType::colour);
             return true;
@@ -111,8 +112,10 @@ StartChoice start_screen(CompileState& state) {
     enter_step(state, Step::start_screen);
     auto& console = state.pc.console;
     draw_start_screen(console);
-    for (bool first = true;; first = !first) {
-        show_rendering(state, first ? logo_rendering_one() : logo_rendering_two());
+    for (;;) {
+        show_rendering(state, logo_rendering_one());
+        pause_keeping_keys(console);
+        show_rendering(state, logo_rendering_two());
         const auto key = menu_key(console);
         if (!key) continue;
         switch (*key) {

@@ -4,7 +4,7 @@
 #include "compiler/section_messages.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sloom {
 

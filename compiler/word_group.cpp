@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view long_word_start = "WORD ";
 constexpr std::string_view long_word_end = " EXCEEDS 20 CHARACTERS.  TRUNCATING.";
-constexpr std::string_view long_word_wait = " PRESS ENTER.";
-constexpr int warning_row = 24;
-// What the warning leaves after the key press: blanks over the start of the row below it.
-constexpr int warning_erase_width = 76;
 
 constexpr std::string_view words_error_title = ".ADV FILE >WORDS ERROR!!!";
 constexpr std::string_view words_error_hint = "You may need a < for WORD: ";
@@ -27,17 +23,7 @@ constexpr std::string_view words_counter_label = "WORDS:   ";
 
 // A word line longer than a word is no error: the author is told, and the word is cut.
 void warn_long_word(CompileState& state, const std::string& line) {
-    const std::string warning = std::string(long_word_start) + line + std::string(long_word_end);
-    if (state.batch) {
-        report_warning(state, warning);
-        return;
-    }
-    auto& console = state.pc.console;
-    console.beep();
-    console.locate(warning_row, 1);
-    console.print_line(warning + std::string(long_word_wait));
-    console.read_key();
-    console.print(std::string(warning_erase_width, ' '));
+    report_warning(state, std::string(long_word_start) + line + std::string(long_word_end));
 }
 
 void show_groups_count(CompileState& state) {

@@ -40,7 +40,7 @@ std::optional<std::uint8_t> box_kind(EditorState& state) {
     const std::string_view kinds = graphic ? "EF" : "EFL";
     const PlacedText& question = graphic ? graphic_question : character_question_text;
     for (;;) {
-        show(console, question);
+        console.print_at(question);
         const std::uint8_t answer = answer_key(console);
         blank(console, question.row, question.column, prompt_width);
         if (answer == enter_key) return std::nullopt;
@@ -53,7 +53,7 @@ void graphic_box(EditorState& state, std::uint8_t kind) {
     colour_question(state);
     const Position first = state.cursor;
     set_pixel(state, first, state.current_colour);
-    show(state.pc.console, other_corner_prompt);
+    state.pc.console.print_at(other_corner_prompt);
     graphic_cursor_wait(state);
     if (kind == filled_answer)
         fill_box(state, first, state.cursor, state.current_colour);
@@ -66,7 +66,7 @@ void character_box(EditorState& state, std::uint8_t kind) {
     if (kind != line_answer) character_question(state);
     const Position first = state.cursor;
     show_character(console, first.y, first.x, state.current_character);
-    show(console, other_corner_prompt);
+    console.print_at(other_corner_prompt);
     character_cursor_wait(state);
 
     const int left = std::min(first.x, state.cursor.x);

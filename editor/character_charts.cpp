@@ -7,7 +7,7 @@
 #include "editor/answer_key.h"
 #include "editor/screen_text.h"
 #include "editor/tools.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sldraw {
 
@@ -72,7 +72,7 @@ std::string guide_text(const GuideLine& line) {
 
 void show_title(platform::Console& console, const PlacedText& title) {
     console.clear();
-    show(console, title);
+    console.print_at(title);
     console.print_line();
     console.print_line();
 }
@@ -93,7 +93,7 @@ void show_chart(platform::Console& console, int first_code, int last_code) {
 void character_charts(EditorState& state) {
     StepScope step(state, Step::character_charts);
     auto& console = state.pc.console;
-    show(console, working_notice);
+    console.print_at(working_notice);
     std::array<std::string, last_saved_row - first_saved_row + 1> saved;
     for (int row = first_saved_row; row <= last_saved_row; ++row) {
         std::string& text = saved[static_cast<std::size_t>(row - first_saved_row)];
@@ -103,7 +103,7 @@ void character_charts(EditorState& state) {
 
     show_title(console, letter_chart_title);
     show_chart(console, first_letter_code, last_letter_code);
-    show(console, next_chart_prompt);
+    console.print_at(next_chart_prompt);
     answer_key(console);
 
     show_title(console, graphics_chart_title);
@@ -111,7 +111,7 @@ void character_charts(EditorState& state) {
     console.print_line();
     console.print_line();
     for (const GuideLine& line : guide) console.print_line(guide_text(line));
-    show(console, continue_prompt);
+    console.print_at(continue_prompt);
     answer_key(console);
 
     console.clear();

@@ -2,7 +2,7 @@
 
 #include "editor/field_input.h"
 #include "editor/screen_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
 namespace sldraw {
@@ -15,7 +15,7 @@ constexpr float highest_code = 255.0f;
 void character_question(EditorState& state) {
     StepScope step(state, Step::character_question);
     auto& console = state.pc.console;
-    show(console, question);
+    console.print_at(question);
     const float number = number_of(field_input(console, field_templates::three_digits));
     if (number == 0.0f) return;
     const float code = platform::round_half_even(number);

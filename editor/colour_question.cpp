@@ -2,7 +2,7 @@
 
 #include "editor/field_input.h"
 #include "editor/screen_text.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sldraw {
 
@@ -19,7 +19,7 @@ void colour_question(EditorState& state) {
     StepScope step(state, Step::colour_question);
     auto& console = state.pc.console;
     for (;;) {
-        show(console, question_start);
+        console.print_at(question_start);
         console.print(platform::number_form(static_cast<float>(state.top_colour)));
         console.print(question_end);
         const float number = number_of(field_input(console, field_templates::two_digits));

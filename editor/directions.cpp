@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/key.h"
+#include "platform/keyboard/key.h"
 
 namespace sldraw {
 

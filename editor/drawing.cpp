@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/screen/logical_coordinates.h"
 
 namespace sldraw {

@@ -9,7 +9,7 @@
 #include "editor/legend.h"
 #include "editor/screen_text.h"
 #include "editor/text_colours.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sldraw {
 
@@ -50,13 +50,13 @@ constexpr int cga_black_shown_as = 2;
 void show_status(EditorState& state) {
     auto& console = state.pc.console;
     if (is_graphic(state.mode)) {
-        show(console, colour_label);
+        console.print_at(colour_label);
         long long shown = platform::whole_in_range(state.current_colour, -99, 999, 0);
         if (state.mode == Mode::cga && state.current_colour == 0.0f) shown = cga_black_shown_as;
         console.locate(colour_label.row, status_number_column);
         console.print(platform::right_aligned(shown, colour_number_width) + " ");
     } else {
-        show(console, character_label);
+        console.print_at(character_label);
         show_character(console, character_label.row, character_label.column + static_cast<int>(character_label.text.size()),
                        state.current_character);
         const long long code = platform::whole_in_range(state.current_character_code, -999, 9999, 0);
@@ -79,15 +79,15 @@ void show_editor_screen(EditorState& state) {
         draw_character_frame(console);
 
     if (ega) use_ega_text_colours(console);
-    show(console, title);
-    for (const PlacedText& notice : notices) show(console, notice);
+    console.print_at(title);
+    for (const PlacedText& notice : notices) console.print_at(notice);
 
     show_legend(state);
 
     for (const Command& command : command_table())
-        if ((command.modes & offered_in(state.mode)) != 0) show(console, command.menu_line);
+        if ((command.modes & offered_in(state.mode)) != 0) console.print_at(command.menu_line);
     if (ega)
-        for (const PlacedText& line : shift_hint) show(console, line);
+        for (const PlacedText& line : shift_hint) console.print_at(line);
 
     if (is_graphic(state.mode)) fill_box(state, swatch_corner, swatch_opposite_corner, state.current_colour);
 

@@ -22,8 +22,8 @@ constexpr int inside_width = 38;
 void erase_drawing_area(EditorState& state) {
     StepScope step(state, Step::erase);
     auto& console = state.pc.console;
-    show(console, question_first_line);
-    show(console, question_second_line);
+    console.print_at(question_first_line);
+    console.print_at(question_second_line);
     if (answer_key(console) != yes_answer) return;
     if (is_graphic(state.mode)) {
         // In the current colour, so erasing to black needs a colour that shows black.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editor/display_modes.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sldraw {
 

@@ -2,8 +2,8 @@
 
 #include "editor/answer_key.h"
 #include "editor/keyboard.h"
-#include "platform/key.h"
-#include "platform/numbers.h"
+#include "platform/keyboard/key.h"
+#include "platform/numbers/numbers.h"
 
 namespace sldraw {
 

@@ -10,7 +10,7 @@
 #include "editor/location_line.h"
 #include "editor/screen_text.h"
 #include "editor/tools.h"
-#include "platform/key.h"
+#include "platform/keyboard/key.h"
 
 namespace sldraw {
 
@@ -41,7 +41,7 @@ void graphic_freehand(EditorState& state) {
     auto& console = state.pc.console;
     colour_question(state);
     Position previous = state.cursor;
-    show(console, graphic_stop_hint);
+    console.print_at(graphic_stop_hint);
     for (;;) {
         // One-unit pieces between neighbouring positions join into a continuous trace.
         draw_line(state, previous, state.cursor, state.current_colour);
@@ -57,7 +57,7 @@ void character_freehand(EditorState& state) {
     auto& console = state.pc.console;
     character_question(state);
     blank(console, character_stop_hint.row, character_stop_hint.column, prompt_width);
-    show(console, character_stop_hint);
+    console.print_at(character_stop_hint);
     for (;;) {
         show_character(console, state.cursor.y, state.cursor.x, state.current_character);
         show_location_line(console, state.cursor.x, state.cursor.y, character_location_width);

@@ -5,7 +5,7 @@
 #include "editor/drawing.h"
 #include "editor/screen_text.h"
 #include "editor/text_colours.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace sldraw {
 
@@ -36,14 +36,14 @@ void show_palette_chart(EditorState& state) {
                  static_cast<float>(attribute));
     }
     use_ega_text_colours(console);
-    show(console, chart_title);
-    show(console, chart_tens);
-    show(console, chart_units);
+    console.print_at(chart_title);
+    console.print_at(chart_tens);
+    console.print_at(chart_units);
 }
 
 void show_current_character(EditorState& state) {
     auto& console = state.pc.console;
-    show(console, current_character_line);
+    console.print_at(current_character_line);
     show_character(console, current_character_line.row,
                    current_character_line.column + static_cast<int>(current_character_line.text.size()),
                    state.current_character);
@@ -55,7 +55,7 @@ void show_current_character(EditorState& state) {
 void show_legend(EditorState& state) {
     switch (state.mode) {
         case Mode::ega: show_palette_chart(state); break;
-        case Mode::cga: show(state.pc.console, state.current_colour == 1.0f ? white_chosen : black_chosen); break;
+        case Mode::cga: state.pc.console.print_at(state.current_colour == 1.0f ? white_chosen : black_chosen); break;
         case Mode::character: show_current_character(state); break;
     }
 }

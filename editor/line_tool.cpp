@@ -21,7 +21,7 @@ void graphic_line(EditorState& state) {
     colour_question(state);
     const Position first = state.cursor;
     set_pixel(state, first, state.current_colour);
-    show(state.pc.console, second_point_prompt);
+    state.pc.console.print_at(second_point_prompt);
     // Whatever key ends the wait, the line is drawn.
     graphic_cursor_wait(state);
     draw_line(state, first, state.cursor, state.current_colour);
@@ -30,8 +30,8 @@ void graphic_line(EditorState& state) {
 void character_line(EditorState& state) {
     auto& console = state.pc.console;
     character_question(state);
-    show(console, straight_only_notice);
-    show(console, second_cell_prompt);
+    console.print_at(straight_only_notice);
+    console.print_at(second_cell_prompt);
     const Position first = state.cursor;
     show_character(console, first.y, first.x, state.current_character);
     character_cursor_wait(state);

@@ -15,8 +15,8 @@ constexpr PlacedText question{20, 40, "Are you sure you want to? (Y/N)"};
 void mode_change(EditorState& state) {
     StepScope step(state, Step::mode_change);
     auto& console = state.pc.console;
-    show(console, title);
-    show(console, question);
+    console.print_at(title);
+    console.print_at(question);
     if (answer_key(console) != yes_answer) return;
     switch (state.mode) {
         case Mode::ega: enter_cga_mode(state); break;

@@ -18,7 +18,7 @@ constexpr std::string_view last_words = "Press ENTER to end program.";
 void quit(EditorState& state) {
     StepScope step(state, Step::quit);
     auto& console = state.pc.console;
-    show(console, question);
+    console.print_at(question);
     if (answer_key(console) != yes_answer) return;
     leave_drawing_mode(state);
     console.clear();

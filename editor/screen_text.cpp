@@ -4,11 +4,6 @@
 
 namespace sldraw {
 
-void show(platform::Console& console, const PlacedText& placed) {
-    console.locate(placed.row, placed.column);
-    console.print(placed.text);
-}
-
 void blank(platform::Console& console, int row, int column, int count) {
     show_repeated(console, row, column, ' ', count);
 }

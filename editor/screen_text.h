@@ -1,25 +1,18 @@
 #pragma once
-// Text on the editor's screen. Every prompt, label and message is a placed text, a value
-// that holds the text with the row and column where it is shown, defined once next to the
-// code that shows it.
+// Text on the editor's screen. Every prompt, label and message is a placed text, defined
+// once next to the code that shows it (Console::print_at).
 #include <cstdint>
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/screen/placed_text.h"
 
 namespace sldraw {
 
-struct PlacedText {
-    int row;
-    int column;
-    std::string_view text;
-};
+using platform::PlacedText;
 
 // The label of the current character, in the status row and the legend of character mode.
 inline constexpr std::string_view current_character_label = "CURRENT CHARACTER: ";
-
-// Prints the text at its place, without a line end.
-void show(platform::Console& console, const PlacedText& placed);
 
 // `count` blanks from `column` on `row`.
 void blank(platform::Console& console, int row, int column, int count);

@@ -4,7 +4,7 @@
 
 #include "fuzz/fuzz_input_file.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzFolder folder;

@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace fuzzing {
 

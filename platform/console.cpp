@@ -1,8 +1,9 @@
 #include "platform/console.h"
 
 #include <time.h>
+#include <utility>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace platform {
 
@@ -58,6 +59,7 @@ std::uint8_t Console::read_key() {
         pending_scan_.reset();
         return scan;
     }
+    if (buffered_) return *take(std::exchange(buffered_, std::nullopt));
     present();
     std::optional<Key> key;
     while (!key) key = backend_.next_key(std::nullopt, false);
@@ -65,14 +67,21 @@ std::uint8_t Console::read_key() {
 }
 
 std::optional<std::uint8_t> Console::poll_key() {
-    if (pending_scan_) return read_key();
+    if (pending_scan_ || buffered_) return read_key();
     return take(backend_.next_key(std::chrono::milliseconds{0}, true));
 }
 
 std::optional<std::uint8_t> Console::poll_key_waiting() {
-    if (pending_scan_) return read_key();
+    if (pending_scan_ || buffered_) return read_key();
     present();
     return take(backend_.next_key(frame_ms, false));
+}
+
+bool Console::wait_frame_for_key() {
+    if (pending_scan_ || buffered_) return true;
+    present();
+    buffered_ = backend_.next_key(frame_ms, false);
+    return buffered_.has_value();
 }
 
 std::string Console::read_line(std::string_view prompt, std::size_t max_length) {

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backends/backend.h"
+#include "platform/backend.h"
+#include "platform/screen/placed_text.h"
 #include "platform/screen/display.h"
 
 namespace platform {
@@ -28,6 +29,11 @@ public:
     void print(std::string_view text) { display_.print(text); touched(); }
     // Every byte shown as its character, CR included (pictures made of characters).
     void print_glyphs(std::string_view codes) { display_.print_glyphs(codes); touched(); }
+    // The text at its place, without a line end.
+    void print_at(const PlacedText& placed) {
+        locate(placed.row, placed.column);
+        print(placed.text);
+    }
     void print_line(std::string_view text = {}) { display_.print(text); display_.line_end(); touched(); }
     void move_to_column(int column) { display_.move_to_column(column); touched(); }
     void print_right_aligned(long long value, int width);
@@ -75,6 +81,10 @@ public:
     std::uint8_t read_key();                      // waits for one key press
     std::optional<std::uint8_t> poll_key();       // never waits (a program at work)
     std::optional<std::uint8_t> poll_key_waiting();  // waits up to one frame (a program idling)
+    // Waits up to one frame for a key without taking it (a program idling between two
+    // drawings): the key stays in the keyboard buffer for the next read or poll. True when
+    // a key is waiting.
+    bool wait_frame_for_key();
     // Prints the prompt, lets the user type and edit a line (Backspace, Left/Right,
     // Home/End, Del; Esc clears), ends at Enter with a line end; returns the text.
     std::string read_line(std::string_view prompt, std::size_t max_length = 255);
@@ -99,6 +109,7 @@ private:
     Backend& backend_;
     Display display_;
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
+    std::optional<Key> buffered_;               // typed, not yet read (wait_frame_for_key)
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
     // A program at work changes the screen millions of times a second; reading the clock

@@ -1,11 +1,12 @@
 #pragma once
-// The emulated PC as a program sees it: console, files and drives, printer.
+// The emulated PC as a program sees it: console, files and drives, printer, random numbers.
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/printer.h"
+#include "platform/files/dos_files.h"
+#include "platform/printer/printer.h"
+#include "platform/numbers/random_numbers.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ struct Pc {
     Console console;
     DosFiles files;
     Printer printer;
+    RandomNumbers random;
 };
 
 }  // namespace platform

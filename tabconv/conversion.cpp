@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 namespace tabconv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace tabconv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 #include "tabconv/conversion.h"
 
 namespace tabconv {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view filename_question = "ERROR HAS OCCURRED.  DID YOU ENTER THE RIGHT FILENAME?";
 constexpr std::string_view error_number_text = "THE ACTUAL ERROR # WAS ";
-constexpr std::string_view location_text = "IN LINE ";
+constexpr std::string_view location_text = " IN LINE ";
 constexpr std::string_view support_advice = "PLEASE CALL TECHNICAL SUPPORT IF YOU CAN'T FIGURE IT OUT.";
 constexpr std::string_view converted_text_kept = "YOUR CONVERTED TEXT IS KEPT IN ";
 constexpr std::string_view converted_text_place = " IN THE CURRENT DIRECTORY.";

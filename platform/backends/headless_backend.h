@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/backends/backend.h"
+#include "platform/backend.h"
 #include "platform/backends/key_script.h"
 
 namespace platform {

@@ -3,29 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/keyboard/pc_keyboard.h"
+
 namespace platform {
 
 namespace {
-
-struct NamedKey {
-    std::string_view name;
-    Key key;
-};
-
-constexpr NamedKey named_keys[] = {
-    {"ENTER", keys::character(keys::enter)},   {"ESC", keys::character(keys::escape)},
-    {"BS", keys::character(keys::backspace)},  {"TAB", keys::character(keys::tab)},
-    {"UP", keys::extended(keys::up)},          {"DOWN", keys::extended(keys::down)},
-    {"LEFT", keys::extended(keys::left)},      {"RIGHT", keys::extended(keys::right)},
-    {"HOME", keys::extended(keys::home)},      {"END", keys::extended(keys::end)},
-    {"PGUP", keys::extended(keys::page_up)},   {"PGDN", keys::extended(keys::page_down)},
-    {"INS", keys::extended(keys::insert)},     {"DEL", keys::extended(keys::del)},
-    {"F1", keys::extended(keys::f1)},          {"F2", keys::extended(keys::f1 + 1)},
-    {"F3", keys::extended(keys::f1 + 2)},      {"F4", keys::extended(keys::f1 + 3)},
-    {"F5", keys::extended(keys::f1 + 4)},      {"F6", keys::extended(keys::f1 + 5)},
-    {"F7", keys::extended(keys::f1 + 6)},      {"F8", keys::extended(keys::f1 + 7)},
-    {"F9", keys::extended(keys::f1 + 8)},      {"F10", keys::extended(keys::f1 + 9)},
-};
 
 constexpr std::string_view ahead_mark = "AHEAD";
 
@@ -57,15 +39,11 @@ std::vector<ScriptedKey> parse_key_script(std::string_view script) {
             ahead = true;
             continue;
         }
-        bool found = false;
-        for (const auto& named : named_keys) {
-            if (named.name == name) {
-                add(named.key);
-                found = true;
-                break;
-            }
+        const PcKey* named = pc_key_by_name(name);
+        if (named == nullptr || !named->normal) {
+            throw KeyScriptError("unknown key {" + std::string(name) + "} in key script");
         }
-        if (!found) throw KeyScriptError("unknown key {" + std::string(name) + "} in key script");
+        add(*named->normal);
     }
     return result;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
+#include "platform/keyboard/key.h"
 
 namespace platform {
 

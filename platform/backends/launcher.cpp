@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,10 +12,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/backends/faces.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/backends/key_script.h"
 #include "platform/backends/screen_dump.h"
-#include "platform/backends/terminal_backend.h"
 #include "platform/program_end.h"
 #include "platform/screen/png_writer.h"
 #include "platform/screen/renderer.h"
@@ -33,12 +35,18 @@ struct PlatformOptions {
     std::string dump_picture;
     Adapter adapter = Adapter::ega;
     std::string printer;
+    std::optional<std::uint32_t> seed;
     std::vector<std::pair<char, std::string>> drives;
     std::vector<std::string> program_arguments;
 };
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+struct FaceUnavailable {
+    std::string face;
+    std::string reason;
 };
 
 std::string read_whole_file(const std::string& path) {
@@ -52,6 +60,15 @@ std::string read_whole_file(const std::string& path) {
     return script;
 }
 
+std::uint32_t seed_from(const std::string& text) {
+    std::uint32_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw UsageError("--seed takes a whole number from 0 to 4294967295");
+    }
+    return seed;
+}
+
 PlatformOptions parse_options(int argc, char** argv) {
     PlatformOptions options;
     auto value_of = [](std::string_view argument, std::string_view option) -> std::optional<std::string> {
@@ -61,7 +78,7 @@ PlatformOptions parse_options(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (auto v = value_of(argument, "--interface=")) {
-            if (*v != "terminal" && *v != "headless") throw UsageError("--interface must be terminal or headless");
+            if (face_named(*v) == nullptr) throw UsageError("--interface must be one of: " + face_names());
             options.interface = *v;
         } else if (auto v = value_of(argument, "--keys=")) {
             options.keys += *v;
@@ -79,6 +96,8 @@ PlatformOptions parse_options(int argc, char** argv) {
             options.adapter = *adapter;
         } else if (auto v = value_of(argument, "--printer=")) {
             options.printer = *v;
+        } else if (auto v = value_of(argument, "--seed=")) {
+            options.seed = seed_from(*v);
         } else if (auto v = value_of(argument, "--drive=")) {
             if (v->size() < 3 || (*v)[1] != '=') throw UsageError("--drive takes LETTER=DIR, e.g. --drive=B=games");
             char letter = static_cast<char>(std::toupper(static_cast<unsigned char>((*v)[0])));
@@ -98,11 +117,30 @@ void write_file(const std::string& path, const std::string& contents) {
     if (!out) std::cerr << "cannot write " << path << "\n";
 }
 
-std::unique_ptr<Backend> make_backend(const PlatformOptions& options, LaunchSettings settings) {
+// The face the command line names, or else the first of the program's preferred faces
+// that can start here; headless when none can.
+const Face& choose_face(const PlatformOptions& options, const LaunchSettings& settings) {
+    if (options.interface) return *face_named(*options.interface);
+    for (std::string_view name : settings.preferred_faces) {
+        const Face* face = face_named(name);
+        if (face != nullptr && (face->unavailable == nullptr || !face->unavailable())) return *face;
+    }
+    return *face_named("headless");
+}
+
+std::unique_ptr<Backend> make_backend(const PlatformOptions& options, const LaunchSettings& settings) {
     if (settings.batch) return std::make_unique<BatchBackend>();
-    std::string interface = options.interface.value_or(isatty(STDOUT_FILENO) ? "terminal" : "headless");
-    if (interface == "headless") return std::make_unique<HeadlessBackend>(parse_key_script(options.keys));
-    return std::make_unique<TerminalBackend>();
+    const Face& face = choose_face(options, settings);
+    FaceSettings face_settings;
+    face_settings.script = parse_key_script(options.keys);
+    try {
+        if (face.unavailable != nullptr) {
+            if (auto reason = face.unavailable()) throw std::runtime_error(*reason);
+        }
+        return face.start(std::move(face_settings));
+    } catch (const std::runtime_error& e) {
+        throw FaceUnavailable{std::string(face.name), e.what()};
+    }
 }
 
 }  // namespace
@@ -120,8 +158,8 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     } catch (const KeyScriptError& e) {
         std::cerr << program_name << ": " << e.what() << "\n";
         return usage_status;
-    } catch (const std::exception& e) {
-        std::cerr << program_name << ": cannot start the terminal interface: " << e.what()
+    } catch (const FaceUnavailable& e) {
+        std::cerr << program_name << ": cannot start the " << e.face << " interface: " << e.reason
                   << "\n(use --interface=headless with a key script to run without a terminal)\n";
         return usage_status;
     }
@@ -133,6 +171,7 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     try {
         for (const auto& [letter, folder] : options.drives) pc.files.map_drive(letter, folder);
         pc.printer.set_output_file(options.printer);
+        if (options.seed) pc.random.fix_seed(*options.seed);
         status = program(pc, options.program_arguments);
         pc.console.present();
     } catch (const ProgramEnd& end) {
@@ -154,7 +193,7 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
         try {
             write_png(options.dump_picture, picture);
         } catch (const PngWriteError& e) {
-            std::cerr << e.what() << "\n";
+            std::cerr << program_name << ": " << e.what() << "\n";
         }
     }
     return status;

@@ -1,10 +1,12 @@
 #pragma once
-// Starts a program on the emulated PC, shown through the backend that the command line
-// chooses: --interface=terminal|headless (default: terminal when standard output is a
-// terminal), --keys=TEXT, --keys-file=FILE, --dump-screen=FILE, --dump-state=FILE,
-// --dump-picture=FILE.png, --adapter=ega|cga|mono, --drive=LETTER=DIR, --printer=FILE. Only a program's main() includes this.
+// Starts a program on the emulated PC, shown through the face that the command line
+// chooses (--interface=NAME; by default the program's preferred face that can start
+// here, else headless), with the platform options --keys=TEXT, --keys-file=FILE,
+// --dump-screen=FILE, --dump-state=FILE, --dump-picture=FILE.png, --adapter=ega|cga|mono,
+// --drive=LETTER=DIR, --printer=FILE and --seed=N. Only a program's main() includes this.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pc.h"
@@ -19,6 +21,9 @@ struct LaunchSettings {
     // Runs without any face and without keys (a batch build): a key wait ends the
     // program with status 2.
     bool batch = false;
+    // The faces to show the program through when the command line names none, the first
+    // that can start here winning; headless when none can.
+    std::vector<std::string_view> preferred_faces{"terminal"};
 };
 
 int launch(int argc, char** argv, const Program& program, LaunchSettings settings = {});

@@ -53,6 +53,14 @@ std::string state_json(const Console& console, int exit_status, const std::strin
            ", \"column\": " + std::to_string(screen.cursor_column()) + "},\n";
     out += "  \"colours\": {\"foreground\": " + std::to_string(screen.foreground()) +
            ", \"background\": " + std::to_string(screen.background()) + "},\n";
+    const Display& display = console.display();
+    out += "  \"mode\": " + json_string(std::string(display.mode_info().name)) + ",\n";
+    out += "  \"palette\": [";
+    for (int attribute = 0; attribute < palette_attributes; ++attribute) {
+        if (attribute > 0) out += ", ";
+        out += std::to_string(display.palette().value(attribute));
+    }
+    out += "],\n";
     out += "  \"beeps\": " + std::to_string(console.beep_count()) + ",\n";
     out += "  \"exit\": {\"status\": " + std::to_string(exit_status) +
            ", \"reason\": " + json_string(exit_reason) + "}\n}\n";

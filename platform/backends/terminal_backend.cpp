@@ -17,6 +17,7 @@
 
 #include "platform/screen/cp437.h"
 #include "platform/backends/terminal_keys.h"
+#include "platform/screen/renderer.h"
 #include "platform/program_end.h"
 
 // Last, and without its macros, so that curses' names cannot clash with the platform's.
@@ -227,6 +228,12 @@ void TerminalBackend::present(const Display& display) {
     const TextScreen& screen = display.text();
     throw_if_interrupted();
     if (signals_.take_resize()) read_pending_input();
+    last_display_ = &display;
+    if (display.mode_info().graphic) {
+        present_picture(display);
+        return;
+    }
+    if (showing_picture_) leave_picture();
     if (!repaint_needed_ && &screen == last_screen_ && screen.generation() == last_generation_) return;
     last_screen_ = &screen;
     last_generation_ = screen.generation();
@@ -250,6 +257,11 @@ void TerminalBackend::present(const Display& display) {
 }
 
 void TerminalBackend::repaint_all() {
+    if (showing_picture_) {
+        picture_repaint_needed_ = true;
+        if (last_display_ != nullptr) present_picture(*last_display_);
+        return;
+    }
     repaint_needed_ = false;
     werase(stdscr);
     int rows = 0;
@@ -285,6 +297,83 @@ void TerminalBackend::draw_cell(int row, int column, const Cell& cell) {
     // The bottom right cell reports an error because the cursor cannot move past it,
     // yet it is drawn.
     mvwadd_wch(stdscr, row, column, &shown);
+}
+
+// Curses knows nothing of the picture: it is written to the terminal directly, only the
+// cells that changed, and curses is told to redraw everything once text comes back.
+void TerminalBackend::present_picture(const Display& display) {
+    const TextScreen& screen = display.text();
+    for (int row = 0; row < screen_rows; ++row)
+        for (int column = 0; column < screen_columns; ++column) shown_[row][column] = screen.cell(row + 1, column + 1);
+    if (!showing_picture_) {
+        showing_picture_ = true;
+        picture_repaint_needed_ = true;
+        curs_set(0);
+    }
+    if (!picture_repaint_needed_ && display.generation() == last_picture_generation_) return;
+    last_picture_generation_ = display.generation();
+
+    int rows = 0;
+    int columns = 0;
+    getmaxyx(stdscr, rows, columns);
+    std::string out;
+    if (rows < screen_rows || columns < screen_columns) {
+        if (picture_repaint_needed_ || fits_) {
+            fits_ = false;
+            werase(stdscr);
+            show_enlarge_notice(rows, columns);
+            clearok(curscr, TRUE);
+            wrefresh(stdscr);
+        }
+        picture_repaint_needed_ = false;
+        shown_picture_.clear();
+        return;
+    }
+    fits_ = true;
+    const PictureArea area = picture_area(columns, rows);
+    if (picture_repaint_needed_ || area.columns != shown_area_.columns || area.rows != shown_area_.rows ||
+        area.left != shown_area_.left || area.top != shown_area_.top) {
+        out += "\033[0m\033[40m\033[2J";  // the PC's black around the picture
+        shown_picture_.clear();
+        shown_area_ = area;
+    }
+    picture_repaint_needed_ = false;
+    render(display, picture_);
+    compose_picture(display, picture_, area, picture_cells_);
+    shown_picture_.resize(picture_cells_.size(), TerminalCell{U'\0', {}, {}});
+    std::optional<Rgb> ink;
+    std::optional<Rgb> paper;
+    int next_row = -1;
+    int next_column = -1;
+    for (int row = 0; row < area.rows; ++row) {
+        for (int column = 0; column < area.columns; ++column) {
+            const auto i = static_cast<std::size_t>(row * area.columns + column);
+            const TerminalCell& cell = picture_cells_[i];
+            if (cell == shown_picture_[i]) continue;
+            shown_picture_[i] = cell;
+            if (row != next_row || column != next_column) {
+                out += "\033[" + std::to_string(area.top + row + 1) + ';' + std::to_string(area.left + column + 1) + 'H';
+            }
+            if (ink != cell.ink) out += colour_escape(cell.ink, true, true_colour_);
+            if (paper != cell.paper) out += colour_escape(cell.paper, false, true_colour_);
+            ink = cell.ink;
+            paper = cell.paper;
+            append_utf8(out, cell.glyph);
+            next_row = row;
+            next_column = column + 1;
+        }
+    }
+    if (out.empty()) return;
+    out += "\033[0m";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+void TerminalBackend::leave_picture() {
+    showing_picture_ = false;
+    shown_picture_.clear();
+    curs_set(1);
+    repaint_needed_ = true;
 }
 
 void TerminalBackend::show_enlarge_notice(int rows, int columns) {

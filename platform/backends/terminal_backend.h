@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
-#include "platform/backends/backend.h"
+#include "platform/backend.h"
+#include "platform/backends/terminal_picture.h"
 #include "platform/backends/terminal_signals.h"
 
 struct screen;  // curses' SCREEN, kept out of this header with the rest of curses
@@ -59,6 +61,8 @@ private:
     void repaint_all();
     void draw_cell(int row, int column, const Cell& cell);
     void show_enlarge_notice(int rows, int columns);
+    void present_picture(const Display& display);
+    void leave_picture();
     void place_cursor();
     void leave_last_screen_behind() const;
 
@@ -73,6 +77,16 @@ private:
     std::uint64_t last_generation_ = 0;
     bool repaint_needed_ = true;
     bool fits_ = true;
+    // A graphic mode, drawn by the face itself (see present_picture).
+    const Display* last_display_ = nullptr;
+    bool showing_picture_ = false;
+    bool picture_repaint_needed_ = false;
+    bool true_colour_ = terminal_has_true_colour();
+    std::uint64_t last_picture_generation_ = 0;
+    PictureArea shown_area_;
+    RgbImage picture_;
+    std::vector<TerminalCell> picture_cells_;
+    std::vector<TerminalCell> shown_picture_;
     std::deque<Key> keys_;  // decoded but not yet asked for
     std::chrono::steady_clock::time_point last_look_{};  // at the terminal, by a poll that never waits
 };

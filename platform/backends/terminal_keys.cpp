@@ -4,63 +4,63 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include "platform/keyboard/pc_keyboard.h"
 #include "platform/screen/cp437.h"
 
 namespace platform {
 namespace {
 
-constexpr std::uint8_t shift_tab_scan = 15;
-
+// Each terminal key code names a PC key and whether Shift was held; the PC keyboard
+// table says what that delivers (Shift with a navigation key gives the keypad digit
+// under it, as on a PC keypad, which programs use to tell a fast move from a slow one).
 struct TerminalKey {
     int code;
-    Key key;
+    std::uint8_t scan;
+    bool shift = false;
 };
 
-constexpr Key keypad_digit(char digit) { return keys::character(static_cast<std::uint8_t>(digit)); }
-
-// Shift with a navigation key gives the keypad digit under it, as on a PC keypad;
-// programs use that to tell a fast move from a slow one.
 constexpr TerminalKey terminal_keys[] = {
-    {KEY_UP, keys::extended(keys::up)},
-    {KEY_DOWN, keys::extended(keys::down)},
-    {KEY_LEFT, keys::extended(keys::left)},
-    {KEY_RIGHT, keys::extended(keys::right)},
-    {KEY_HOME, keys::extended(keys::home)},
-    {KEY_END, keys::extended(keys::end)},
-    {KEY_PPAGE, keys::extended(keys::page_up)},
-    {KEY_NPAGE, keys::extended(keys::page_down)},
-    {KEY_IC, keys::extended(keys::insert)},
-    {KEY_DC, keys::extended(keys::del)},
+    {KEY_UP, scan_codes::keypad_up},
+    {KEY_DOWN, scan_codes::keypad_down},
+    {KEY_LEFT, scan_codes::keypad_left},
+    {KEY_RIGHT, scan_codes::keypad_right},
+    {KEY_HOME, scan_codes::keypad_home},
+    {KEY_END, scan_codes::keypad_end},
+    {KEY_PPAGE, scan_codes::keypad_page_up},
+    {KEY_NPAGE, scan_codes::keypad_page_down},
+    {KEY_IC, scan_codes::keypad_insert},
+    {KEY_DC, scan_codes::keypad_delete},
     // The keypad corners in application mode, and the VT220 names of Home and End.
-    {KEY_A1, keys::extended(keys::home)},
-    {KEY_A3, keys::extended(keys::page_up)},
-    {KEY_C1, keys::extended(keys::end)},
-    {KEY_C3, keys::extended(keys::page_down)},
-    {KEY_FIND, keys::extended(keys::home)},
-    {KEY_SELECT, keys::extended(keys::end)},
-    {KEY_F(1), keys::extended(keys::f1 + 0)},
-    {KEY_F(2), keys::extended(keys::f1 + 1)},
-    {KEY_F(3), keys::extended(keys::f1 + 2)},
-    {KEY_F(4), keys::extended(keys::f1 + 3)},
-    {KEY_F(5), keys::extended(keys::f1 + 4)},
-    {KEY_F(6), keys::extended(keys::f1 + 5)},
-    {KEY_F(7), keys::extended(keys::f1 + 6)},
-    {KEY_F(8), keys::extended(keys::f1 + 7)},
-    {KEY_F(9), keys::extended(keys::f1 + 8)},
-    {KEY_F(10), keys::extended(keys::f1 + 9)},
-    {KEY_ENTER, keys::character(keys::enter)},
-    {KEY_BACKSPACE, keys::character(keys::backspace)},
-    {KEY_SR, keypad_digit('8')},
-    {KEY_SF, keypad_digit('2')},
-    {KEY_SLEFT, keypad_digit('4')},
-    {KEY_SRIGHT, keypad_digit('6')},
-    {KEY_SHOME, keypad_digit('7')},
-    {KEY_SEND, keypad_digit('1')},
-    {KEY_SPREVIOUS, keypad_digit('9')},
-    {KEY_SNEXT, keypad_digit('3')},
-    {KEY_SIC, keypad_digit('0')},
-    {KEY_SDC, keypad_digit('.')},
-    {KEY_BTAB, keys::extended(shift_tab_scan)},
+    {KEY_A1, scan_codes::keypad_home},
+    {KEY_A3, scan_codes::keypad_page_up},
+    {KEY_B2, scan_codes::keypad_centre},
+    {KEY_C1, scan_codes::keypad_end},
+    {KEY_C3, scan_codes::keypad_page_down},
+    {KEY_FIND, scan_codes::keypad_home},
+    {KEY_SELECT, scan_codes::keypad_end},
+    {KEY_F(1), scan_codes::f1 + 0},
+    {KEY_F(2), scan_codes::f1 + 1},
+    {KEY_F(3), scan_codes::f1 + 2},
+    {KEY_F(4), scan_codes::f1 + 3},
+    {KEY_F(5), scan_codes::f1 + 4},
+    {KEY_F(6), scan_codes::f1 + 5},
+    {KEY_F(7), scan_codes::f1 + 6},
+    {KEY_F(8), scan_codes::f1 + 7},
+    {KEY_F(9), scan_codes::f1 + 8},
+    {KEY_F(10), scan_codes::f1 + 9},
+    {KEY_ENTER, scan_codes::enter},
+    {KEY_BACKSPACE, scan_codes::backspace},
+    {KEY_SR, scan_codes::keypad_up, true},
+    {KEY_SF, scan_codes::keypad_down, true},
+    {KEY_SLEFT, scan_codes::keypad_left, true},
+    {KEY_SRIGHT, scan_codes::keypad_right, true},
+    {KEY_SHOME, scan_codes::keypad_home, true},
+    {KEY_SEND, scan_codes::keypad_end, true},
+    {KEY_SPREVIOUS, scan_codes::keypad_page_up, true},
+    {KEY_SNEXT, scan_codes::keypad_page_down, true},
+    {KEY_SIC, scan_codes::keypad_insert, true},
+    {KEY_SDC, scan_codes::keypad_delete, true},
+    {KEY_BTAB, scan_codes::tab, true},
 };
 
 struct KeySequence {
@@ -94,24 +94,20 @@ constexpr KeySequence common_sequences[] = {
 
 struct CharacterKey {
     char32_t character;
-    Key key;
+    std::uint8_t scan;
 };
 
 // Terminals disagree on what Enter and Backspace send; a PC sends 13 and 8.
 constexpr CharacterKey character_keys[] = {
-    {U'\r', keys::character(keys::enter)},
-    {U'\n', keys::character(keys::enter)},
-    {0x7F, keys::character(keys::backspace)},
-    {0x08, keys::character(keys::backspace)},
-    {0x1B, keys::character(keys::escape)},
-    {U'\t', keys::character(keys::tab)},
+    {U'\r', scan_codes::enter},     {U'\n', scan_codes::enter},  {0x7F, scan_codes::backspace},
+    {0x08, scan_codes::backspace}, {0x1B, scan_codes::escape}, {U'\t', scan_codes::tab},
 };
 
 }  // namespace
 
 std::optional<Key> key_from_terminal_code(int code) {
     for (const auto& entry : terminal_keys) {
-        if (entry.code == code) return entry.key;
+        if (entry.code == code) return pc_key_press(entry.scan, Modifiers{.shift = entry.shift});
     }
     return std::nullopt;
 }
@@ -125,7 +121,7 @@ void define_common_key_sequences() {
 
 std::optional<Key> key_from_character(char32_t character) {
     for (const auto& entry : character_keys) {
-        if (entry.character == character) return entry.key;
+        if (entry.character == character) return pc_key_press(entry.scan, {});
     }
     // NUL (Ctrl-Space) would read as the first half of an extended key.
     if (character == 0 || character == interrupt_character) return std::nullopt;

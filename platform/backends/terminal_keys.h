@@ -2,7 +2,7 @@
 // How the keys a terminal reports become the keys a PC keyboard delivers.
 #include <optional>
 
-#include "platform/key.h"
+#include "platform/keyboard/key.h"
 
 namespace platform {
 

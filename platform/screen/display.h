@@ -10,7 +10,7 @@
 #include "platform/screen/palette.h"
 #include "platform/screen/video_memory.h"
 #include "platform/screen/video_mode.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 namespace platform {
 

@@ -4,13 +4,17 @@
 //   keys               the key script (--keys-file=)
 //   input/             copied into a fresh working folder in which the program runs
 //   expected/screen.txt   the final screen (--dump-screen=), compared exactly
+//   expected/colours.txt  optional; the final screen's colours (--dump-state=), compared exactly
 //   expected/status       the exit status
 //   expected/files/       files the run must leave in the working folder, byte for byte
 //   expected/absent       optional; names that must not exist afterwards (any case)
-//   expected/beeps        optional; how many times the program beeped
+//   expected/beeps        optional; how many times the program beeped (--dump-state=)
 //   expected/picture.png  optional; the final picture (--dump-picture=), compared pixel by pixel
-// With STORYLOOM_REGENERATE=1 in the environment the run rewrites screen.txt, status and
-// the files already in expected/files instead of comparing (see tests/e2e/regenerate).
+// Given --regenerate (only tests/e2e/regenerate does that) the run rewrites screen.txt,
+// status, colours.txt, beeps and picture.png where there are such, and the files already
+// in expected/files instead of comparing. A test run never regenerates: with STORYLOOM_REGENERATE set in the
+// environment every case fails, since whoever set it expects expectations to be
+// rewritten, which a passing run would hide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,12 +24,14 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "case_files.h"
 #include "case_pictures.h"
 #include "child_process.h"
+#include "screen_colours.h"
 
 namespace fs = std::filesystem;
 
@@ -49,10 +55,12 @@ const std::map<std::string, fs::path>& program_paths() {
     return paths;
 }
 
-bool regenerating() {
-    const char* value = std::getenv("STORYLOOM_REGENERATE");
-    return value != nullptr && std::string(value) == "1";
-}
+// Set by main() from the command line.
+bool regenerate_option = false;
+
+bool regenerating() { return regenerate_option; }
+
+bool regeneration_asked_by_environment() { return std::getenv("STORYLOOM_REGENERATE") != nullptr; }
 
 // Sanitizer builds run slower; STORYLOOM_E2E_DEADLINE (seconds) gives them more time.
 std::chrono::seconds deadline() {
@@ -86,6 +94,9 @@ public:
     void TestBody() override {
         const auto found = program_paths().find(program_);
         if (found == program_paths().end()) GTEST_SKIP() << program_ << " is not part of this build";
+        if (!regenerating() && regeneration_asked_by_environment())
+            FAIL() << "STORYLOOM_REGENERATE is set, but a test run never rewrites expectations: "
+                      "unset it, and regenerate with tests/e2e/regenerate";
         const fs::path expected = case_folder_ / "expected";
         if (!regenerating() && !fs::exists(expected / "screen.txt"))
             FAIL() << "no expected/screen.txt: write one with tests/e2e/regenerate " << case_folder_.string();
@@ -102,10 +113,13 @@ public:
             arguments.push_back("--keys-file=" + fs::absolute(case_folder_ / "keys").string());
         const fs::path screen_file = scratch / "screen.txt";
         arguments.push_back("--dump-screen=" + screen_file.string());
+        const bool with_colours = fs::exists(expected / "colours.txt");
+        const bool with_beeps = fs::exists(expected / "beeps");
         const fs::path state_file = scratch / "state.json";
-        arguments.push_back("--dump-state=" + state_file.string());
+        if (with_colours || with_beeps) arguments.push_back("--dump-state=" + state_file.string());
+        const bool with_picture = fs::exists(expected / "picture.png");
         const fs::path picture_file = scratch / "picture.png";
-        if (fs::exists(expected / "picture.png")) arguments.push_back("--dump-picture=" + picture_file.string());
+        if (with_picture) arguments.push_back("--dump-picture=" + picture_file.string());
 
         const e2e::ChildResult result = e2e::run_child(found->second, arguments, work, scratch / "stdout.txt",
                                                       scratch / "stderr.txt", deadline());
@@ -113,14 +127,22 @@ public:
         ASSERT_FALSE(result.timed_out) << program_ << " did not end within " << deadline().count()
                                        << " s (waiting for a key the script lacks?); files kept in "
                                        << scratch.string();
-        const std::string screen = e2e::read_file(screen_file).value_or("");
-        const std::string errors = e2e::read_file(scratch / "stderr.txt").value_or("");
-        const std::string beeps = beep_count(e2e::read_file(state_file).value_or(""));
+        Outcome outcome;
+        outcome.screen = e2e::read_file(screen_file).value_or("");
+        outcome.errors = e2e::read_file(scratch / "stderr.txt").value_or("");
+        outcome.status = result.exit_status;
+        if (with_colours || with_beeps) {
+            const auto state = e2e::read_file(state_file);
+            ASSERT_TRUE(state) << "no state dump was written; files kept in " << scratch.string();
+            if (with_colours) outcome.colours = e2e::colour_runs(*state);
+            if (with_beeps) outcome.beeps = beep_count(*state);
+        }
+        if (with_picture) outcome.picture = picture_file;
 
         if (regenerating())
-            regenerate(expected, work, screen, result.exit_status, beeps, picture_file);
+            regenerate(expected, work, outcome);
         else
-            compare(expected, work, screen, result.exit_status, errors, beeps, picture_file);
+            compare(expected, work, outcome);
 
         if (HasFailure())
             std::cout << "the run's files are kept in " << scratch.string() << "\n";
@@ -129,6 +151,17 @@ public:
     }
 
 private:
+    // What a run left behind, besides its files; the optional parts only where the case
+    // expects them.
+    struct Outcome {
+        std::string screen;
+        std::string errors;
+        int status = 0;
+        std::optional<std::string> colours;
+        std::optional<std::string> beeps;
+        std::optional<fs::path> picture;
+    };
+
     // The beep count of a state dump, as its digits; empty when the dump has none.
     static std::string beep_count(const std::string& state) {
         const std::string key = "\"beeps\": ";
@@ -139,15 +172,27 @@ private:
         return state.substr(at + key.size(), end - at - key.size());
     }
 
-    void compare(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
-                 const std::string& errors, const std::string& beeps, const fs::path& picture) {
+    void compare(const fs::path& expected, const fs::path& work, const Outcome& outcome) {
         const std::string screen_report =
-            e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), screen);
+            e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), outcome.screen);
         if (!screen_report.empty()) ADD_FAILURE() << "the final screen differs:\n" << screen_report;
+        if (outcome.colours) {
+            const std::string colour_report =
+                e2e::screen_differences(e2e::read_file(expected / "colours.txt").value_or(""), *outcome.colours);
+            if (!colour_report.empty()) ADD_FAILURE() << "the final screen's colours differ:\n" << colour_report;
+        }
+        if (outcome.beeps) {
+            const auto expected_beeps = e2e::non_empty_lines(expected / "beeps");
+            EXPECT_EQ(*outcome.beeps, expected_beeps.empty() ? "" : expected_beeps.front()) << "beeps";
+        }
+        if (outcome.picture) {
+            const std::string picture_report = e2e::picture_differences(expected / "picture.png", *outcome.picture);
+            if (!picture_report.empty()) ADD_FAILURE() << "the final picture differs: " << picture_report;
+        }
         const auto expected_status = e2e::non_empty_lines(expected / "status");
         ASSERT_FALSE(expected_status.empty()) << "expected/status is missing";
-        EXPECT_EQ(std::to_string(status), expected_status.front())
-            << "exit status; standard error said:\n" << errors;
+        EXPECT_EQ(std::to_string(outcome.status), expected_status.front())
+            << "exit status; standard error said:\n" << outcome.errors;
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);
             if (!actual) {
@@ -159,29 +204,22 @@ private:
         }
         for (const std::string& name : e2e::non_empty_lines(expected / "absent"))
             EXPECT_FALSE(e2e::exists_in_any_case(work, name)) << name << " should not exist";
-        const auto expected_beeps = e2e::non_empty_lines(expected / "beeps");
-        if (!expected_beeps.empty()) {
-            EXPECT_EQ(beeps, expected_beeps.front()) << "beeps";
-        }
-        if (fs::exists(expected / "picture.png")) {
-            const std::string picture_report = e2e::picture_differences(expected / "picture.png", picture);
-            if (!picture_report.empty()) ADD_FAILURE() << "the final picture differs: " << picture_report;
-        }
     }
 
-    // Only the files the case already lists are rewritten: adding one to the expectations
-    // is a decision, not a side effect of regenerating.
-    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen, int status,
-                    const std::string& beeps, const fs::path& picture) {
-        e2e::write_file(expected / "screen.txt", screen);
-        e2e::write_file(expected / "status", std::to_string(status) + "\n");
-        if (fs::exists(expected / "beeps")) e2e::write_file(expected / "beeps", beeps + "\n");
-        if (fs::exists(expected / "picture.png")) {
-            if (fs::exists(picture))
-                fs::copy_file(picture, expected / "picture.png", fs::copy_options::overwrite_existing);
+    // Only the files the case already lists are rewritten, colours.txt, beeps and
+    // picture.png included: adding one to the expectations is a decision, not a side effect
+    // of regenerating.
+    void regenerate(const fs::path& expected, const fs::path& work, const Outcome& outcome) {
+        e2e::write_file(expected / "screen.txt", outcome.screen);
+        if (outcome.colours) e2e::write_file(expected / "colours.txt", *outcome.colours);
+        if (outcome.beeps) e2e::write_file(expected / "beeps", *outcome.beeps + "\n");
+        if (outcome.picture) {
+            if (fs::exists(*outcome.picture))
+                fs::copy_file(*outcome.picture, expected / "picture.png", fs::copy_options::overwrite_existing);
             else
                 ADD_FAILURE() << "no picture was written, so it cannot be regenerated";
         }
+        e2e::write_file(expected / "status", std::to_string(outcome.status) + "\n");
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);
             if (!actual) {
@@ -223,6 +261,8 @@ void register_cases(const fs::path& cases_folder) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--regenerate") regenerate_option = true;
     register_cases(STORYLOOM_E2E_CASES_PATH);
     return RUN_ALL_TESTS();
 }

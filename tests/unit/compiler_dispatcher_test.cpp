@@ -13,7 +13,7 @@ namespace {
 
 class Compiler {
 public:
-    explicit Compiler(std::string_view keys = "") : machine_(keys, folder.path()), state(machine_.pc) {}
+    explicit Compiler(std::string_view keys = "") : machine_(keys, folder.path()), state(machine_.pc, machine_.reporter) {}
 
     // Compiles MAIN.ADV to drive A.
     void compile(bool display = false) {

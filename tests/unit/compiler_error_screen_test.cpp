@@ -12,7 +12,7 @@ namespace {
 
 struct ErrorScreen {
     explicit ErrorScreen(std::string_view keys, sloom::MonitorType monitor, sloom::Step step)
-        : machine(keys, folder.path()), state(machine.pc) {
+        : machine(keys, folder.path()), state(machine.pc, machine.reporter) {
         state.monitor = monitor;
         state.step = step;
     }

@@ -21,7 +21,7 @@ class IncludeTest : public ::testing::Test {
 protected:
     Outcome compile(std::string_view keys = "z") {
         machine_ = std::make_unique<ScriptedPc>(keys, folder.path());
-        state_ = std::make_unique<sloom::CompileState>(machine_->pc);
+        state_ = std::make_unique<sloom::CompileState>(machine_->pc, machine_->reporter);
         sloom::start_compilation(*state_, "MAIN.ADV");
         state_->compilation.drive_prefix = "A:";
         Outcome outcome;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 // The shown count is counted up digit by digit; it must read as the count printed anew
 // would, through every carry and past the width.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "compiler/compile_state.h"
+#include "compiler/screen_reporter.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/pc.h"
 #include "temp_folder.h"
@@ -38,6 +39,7 @@ struct ScriptedPc {
     }
     platform::HeadlessBackend backend;
     platform::Pc pc;
+    sloom::ScreenReporter reporter;  // the dialog's
 };
 
 // The row as text, trailing blanks dropped.

@@ -71,3 +71,19 @@ TEST(Console, PollWhileWorkingSeesOnlyKeysTypedAhead) {
         EXPECT_EQ(end.status, exit_status::script_used_up);
     }
 }
+
+TEST(Console, AKeyWaitedForStaysInTheKeyboardBufferUntilRead) {
+    ScriptedConsole pc("{F1}a");
+    EXPECT_TRUE(pc.console.wait_frame_for_key());
+    EXPECT_TRUE(pc.console.wait_frame_for_key());  // still the same key, nothing more taken
+    EXPECT_EQ(pc.console.poll_key(), std::optional<std::uint8_t>(0));
+    EXPECT_EQ(pc.console.poll_key(), std::optional<std::uint8_t>(59));
+    EXPECT_TRUE(pc.console.wait_frame_for_key());
+    EXPECT_EQ(pc.console.read_key(), 'a');
+    try {
+        pc.console.wait_frame_for_key();
+        FAIL() << "a used-up script must end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, exit_status::script_used_up);
+    }
+}

@@ -1,7 +1,8 @@
 // DOS names on the Linux file system: drives, separators, case, patterns, errors.
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -155,6 +156,24 @@ TEST_F(DosFilesTest, ExistsOnlyForFiles) {
     EXPECT_FALSE(files_.exists("B:FOLDER.ADV"));
     EXPECT_FALSE(files_.exists("B:NOSUCH\\CAVE.ADV"));
     EXPECT_EQ(error_of([&] { files_.exists("B:*.ADV"); }), error_numbers::bad_file_name);
+}
+
+TEST_F(DosFilesTest, ReadableOnlyForPlainFilesAndNeverAnError) {
+    make_file(root_ / "b" / "CAVE.ADV");
+    fs::create_directories(root_ / "b" / "FOLDER.ADV");
+    ASSERT_EQ(::mkfifo((root_ / "b" / "PIPE.ADV").c_str(), 0600), 0);
+    files_.map_drive('D', root_ / "gone");
+    EXPECT_TRUE(files_.readable("B:cave.adv"));
+    for (const char* name : {"B:OTHER.ADV", "B:FOLDER.ADV", "B:PIPE.ADV", "B:NOSUCH\\CAVE.ADV", "B:*.ADV", "",
+                             "B:..\\CAVE.ADV", "D:CAVE.ADV"})
+        EXPECT_FALSE(files_.readable(name)) << name;
+}
+
+TEST_F(DosFilesTest, AFileWithoutReadPermissionIsNotReadable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const fs::path file = make_file(root_ / "b" / "CAVE.ADV");
+    fs::permissions(file, fs::perms::none);
+    EXPECT_FALSE(files_.readable("B:CAVE.ADV"));
 }
 
 TEST_F(DosFilesTest, ListsMatchingFilesSorted) {

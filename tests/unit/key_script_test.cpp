@@ -17,7 +17,16 @@ TEST(KeyScript, CharactersNamedKeysBracesAndAhead) {
     EXPECT_EQ(script[5].key, keys::extended(83));
 }
 
+TEST(KeyScript, FunctionKeysOneToTen) {
+    const auto script = parse_key_script("{F1}{F2}{F9}{F10}");
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[0].key, keys::extended(59));
+    EXPECT_EQ(script[1].key, keys::extended(60));
+    EXPECT_EQ(script[2].key, keys::extended(67));
+    EXPECT_EQ(script[3].key, keys::extended(68));
+}
+
 TEST(KeyScript, UnknownNamesAreRefused) {
-    EXPECT_THROW(parse_key_script("{NOPE}"), KeyScriptError);
-    EXPECT_THROW(parse_key_script("{ENTER"), KeyScriptError);
+    for (const char* script : {"{NOPE}", "{ENTER", "{F0}", "{F11}", "{F01}", "{F}", "{f1}", "{F1x}", "{F100}"})
+        EXPECT_THROW(parse_key_script(script), KeyScriptError) << script;
 }

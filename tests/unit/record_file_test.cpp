@@ -1,5 +1,5 @@
 // Fixed-length record files addressed by record number.
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -113,11 +113,13 @@ TEST_F(RecordFileTest, OpeningAndWritingFailures) {
     fs::create_directories(root_ / "FOLDER.SL2");
     EXPECT_EQ(error_of([&] { RecordFile(files_, "B:FOLDER.SL2", 10); }), error_numbers::path_file_access_error);
     EXPECT_EQ(error_of([&] { RecordFile(files_, "B:NOSUCH\\CAVE.SL2", 10); }), error_numbers::path_not_found);
-    if (fs::exists("/dev/full")) {
-        files_.map_drive('E', "/dev");
-        RecordFile full(files_, "E:FULL", 10);
-        EXPECT_EQ(error_of([&] { full.write(1, "X"); }), error_numbers::disk_full);
-    }
+}
+
+TEST_F(RecordFileTest, WritingToAFullDiskIsError61) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    files_.map_drive('E', "/dev");
+    RecordFile full(files_, "E:FULL", 10);
+    EXPECT_EQ(error_of([&] { full.write(1, "X"); }), error_numbers::disk_full);
 }
 
 // Buffered files: records reach the disk at flush, close, destruction, or once a few MiB

@@ -15,6 +15,7 @@
 
 #include "compiler/compile_state.h"
 #include "compiler/encoding.h"
+#include "compiler/screen_reporter.h"
 #include "compiler/sections.h"
 #include "compiler/ways_out.h"
 #include "platform/backends/headless_backend.h"
@@ -70,7 +71,7 @@ protected:
         backend = std::make_unique<platform::HeadlessBackend>(platform::parse_key_script(keys));
         pc = std::make_unique<platform::Pc>(*backend);
         pc->files.map_drive('A', folder_);
-        state = std::make_unique<CompileState>(*pc);
+        state = std::make_unique<CompileState>(*pc, *reporter);
         auto& compilation = state->compilation;
         compilation.source_name = "CAVE.ADV";
         compilation.base_name = "CAVE";
@@ -156,6 +157,8 @@ protected:
 
     std::unique_ptr<platform::HeadlessBackend> backend;
     std::unique_ptr<platform::Pc> pc;
+    // The dialog's, unless a test sets another before open().
+    std::unique_ptr<Reporter> reporter = std::make_unique<ScreenReporter>();
     std::unique_ptr<CompileState> state;
 
 private:

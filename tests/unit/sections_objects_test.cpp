@@ -98,8 +98,9 @@ TEST_F(Object, FailuresLeftToTheErrorScreen) {
 
 TEST_F(Object, ObjectZeroFailsOnlyOnceAllItemsAreRead) {
     open("0\n2\nROPE\n");
-    run_time_error_of(read_object);
+    EXPECT_EQ(run_time_error_of(read_object), platform::error_numbers::bad_record_number);
     EXPECT_EQ(compilation().source_line_count.value(), 3);
+    EXPECT_EQ(file("CAVE.SL4"), "");
 }
 
 }  // namespace

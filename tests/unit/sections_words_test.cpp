@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "compiler/batch_reporter.h"
 #include "sections_fixture.h"
 
 namespace sloom::test {
@@ -129,12 +132,12 @@ TEST_F(WordGroup, ALongClosingLineIsWarnedAboutAndStillCloses) {
 }
 
 TEST_F(WordGroup, ABatchBuildReportsTheWarningInstead) {
+    std::ostringstream output, errors;
+    reporter = std::make_unique<BatchReporter>(output, errors);
     open("ABCDEFGHIJKLMNOPQRSTU\n<\n");
-    state->batch = BatchBuild{};
-    ::testing::internal::CaptureStderr();
     read_word_group(*state);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("WORD ABCDEFGHIJKLMNOPQRSTU EXCEEDS 20 CHARACTERS."), std::string::npos) << reported;
+    EXPECT_EQ(errors.str(), "CAVE.ADV:1: warning: WORD ABCDEFGHIJKLMNOPQRSTU EXCEEDS 20 CHARACTERS.  TRUNCATING.\n");
+    EXPECT_EQ(output.str(), "");
     EXPECT_EQ(beeps(), 0);
 }
 

@@ -1,5 +1,5 @@
 // Text files read and written the DOS way, data items, and the printer.
-#include "platform/text_files.h"
+#include "platform/files/text_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "platform/run_time_error.h"
 #include "temp_folder.h"
 

@@ -1,0 +1,77 @@
+#include "compiler/batch_reporter.h"
+
+#include "compiler/compile_dialog.h"
+#include "compiler/compile_state.h"
+#include "compiler/source_errors.h"
+#include "compiler/source_reader.h"
+#include "platform/run_time_error.h"
+
+namespace sloom {
+
+namespace {
+
+struct ErrorName {
+    int number;
+    std::string_view text;
+};
+
+namespace en = platform::error_numbers;
+constexpr ErrorName error_names[] = {
+    {en::illegal_function_call, "illegal function call"},
+    {en::subscript_out_of_range, "subscript out of range"},
+    {en::device_fault, "device fault"},
+    {en::bad_file_number, "bad file number"},
+    {en::file_not_found, "file not found"},
+    {en::file_already_open, "file already open"},
+    {en::file_already_exists, "file already exists"},
+    {en::disk_full, "disk full"},
+    {en::input_past_end, "input past end of file"},
+    {en::bad_record_number, "bad record number"},
+    {en::bad_file_name, "bad file name"},
+    {en::too_many_files, "too many files"},
+    {en::permission_denied, "permission denied"},
+    {en::disk_not_ready, "disk not ready"},
+    {en::rename_across_disks, "rename across disks"},
+    {en::path_file_access_error, "path/file access error"},
+    {en::path_not_found, "path not found"},
+};
+
+// The message as one line: the first line, without the carriage return and blanks that
+// some messages carry.
+std::string first_line_of(const SourceError& error) {
+    if (error.lines.empty()) return {};
+    std::string line = error.lines.front();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+std::string_view error_description(int error_number) {
+    for (const ErrorName& name : error_names) {
+        if (name.number == error_number) return name.text;
+    }
+    return "run-time error";
+}
+
+void BatchReporter::source_line_echoed(std::string_view line) { output_ << line << '\n'; }
+
+void BatchReporter::warning(CompileState& state, const std::string& text) {
+    errors_ << source_position(state) << ": warning: " << text << '\n';
+}
+
+void BatchReporter::source_error(CompileState& state, const SourceError& error) {
+    errors_ << source_position(state) << ": error: " << first_line_of(error) << '\n';
+}
+
+void BatchReporter::run_time_error(const CompileState& state, int error_number) {
+    errors_ << source_position(state) << ": error " << error_number << ": " << error_description(error_number)
+            << '\n';
+}
+
+void BatchReporter::totals(const CompileState& state) {
+    output_ << command_lines_total_text << command_lines_total(state) << '\n'
+            << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
+}
+
+}  // namespace sloom

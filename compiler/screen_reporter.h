@@ -1,0 +1,18 @@
+#pragma once
+// The dialog's reporter: errors and warnings on the screen, each waited on as it asks.
+#include "compiler/reporter.h"
+
+namespace sloom {
+
+class ScreenReporter : public Reporter {
+public:
+    // The screen already shows the line.
+    void source_line_echoed(std::string_view) override {}
+    // Beep; the warning and " PRESS ENTER." on row 24; one key press; blanks over the
+    // start of the row below.
+    void warning(CompileState& state, const std::string& text) override;
+    // Beep; the error's lines; the wait the error asks for.
+    void source_error(CompileState& state, const SourceError& error) override;
+};
+
+}  // namespace sloom

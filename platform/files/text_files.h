@@ -1,0 +1,99 @@
+#pragma once
+// Sequential text files: read with CR LF, LF or CR line ends (a final Ctrl-Z ignored),
+// always written with CR LF. The reader also reads data items: single numbers or texts
+// separated by commas and line ends.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/files/descriptor.h"
+#include "platform/files/dos_files.h"
+
+namespace platform {
+
+class TextInput {
+public:
+    TextInput() = default;
+    // Opens an existing file for reading (53 when it does not exist, 75 for a folder).
+    TextInput(const DosFiles& files, std::string_view dos_name);
+
+    bool is_open() const { return file_.fd >= 0; }
+    void close();
+    const std::string& name() const { return name_; }
+
+    // True when nothing but a final Ctrl-Z is left.
+    bool at_end();
+    // The next line without its line end; 62 past the end of the file.
+    std::string read_line();
+    // The same into `line`, whose room is used again: no allocation for each line.
+    void read_line(std::string& line);
+    // The number of line ends passed so far, by whole lines and data items alike (CR LF
+    // counts once): the physical line number of the last line read is this value, plus
+    // one when that line was the last of the file and had no line end.
+    long long line_number() const { return line_number_; }
+
+    // Passes over whole lines up to and including the first one that contains `needle`
+    // (bytes compared exactly); false, at the end of the file, when none does. Searches
+    // in large blocks, so that going back over a long file stays cheap.
+    bool skip_past_line_containing(std::string_view needle);
+
+    // Data items. Blanks, CRs and LFs before an item are skipped (62 when the file ends
+    // there). After the item, blanks are skipped and one comma or one line end consumed.
+    // A number item ends at a blank, a comma or the end of the line; its text is stored
+    // in `text` when given. Text that does not begin with a number reads as 0.
+    float read_number_item(std::string* text = nullptr);
+    // A text item: from a double quote to the next one, or else to the next comma or
+    // line end, without the blanks around it.
+    std::string read_text_item();
+
+private:
+    int peek();
+    int get();
+    int fetch();  // the next byte, a final Ctrl-Z read as the end
+    int fetch_end_or_ctrl_z();
+    bool refill();  // false at the end of the file
+    bool at_line_end(int c) const { return c == '\r' || c == '\n'; }
+    void consume_line_end(int first);
+    void skip_to_item();
+    void finish_item();
+    void resume_at(long long offset);  // reading goes on from this byte of the file
+
+    static constexpr int nothing_peeked = -2;
+
+    // The file is read in large blocks into a buffer of the reader's own, so that a
+    // source of millions of lines is never loaded whole and a line is taken in one piece.
+    Descriptor file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;        // the next byte to take
+    std::size_t end_ = 0;          // the end of what the buffer holds
+    long long file_offset_ = 0;    // where in the file the buffer's end stands
+    std::string name_;
+    long long line_number_ = 0;
+    int peeked_ = nothing_peeked;
+};
+
+class TextOutput {
+public:
+    TextOutput() = default;
+    // Creates the file, or empties an existing one.
+    TextOutput(const DosFiles& files, std::string_view dos_name);
+    ~TextOutput();  // closes without reporting failures; call close() to hear of them
+    TextOutput(TextOutput&&) noexcept = default;
+    TextOutput& operator=(TextOutput&&) noexcept;
+
+    bool is_open() const { return file_.fd >= 0; }
+    void write_line(std::string_view text);  // followed by CR LF; 61 when the disk is full
+    void close();                            // reports a failure of the last writes
+
+private:
+    void write_out();                        // the buffer to the file
+    void write_all(std::string_view bytes);  // gives the file up when that fails
+
+    // Lines are gathered in a buffer of the writer's own and go to the file in large blocks.
+    Descriptor file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace platform
