@@ -3,7 +3,9 @@
 #include "platform/backends/launcher.h"
 
 int main(int argc, char** argv) {
-    return platform::launch(argc, argv, [](platform::Pc& pc, const std::vector<std::string>&) {
-        return sldraw::run_editor(pc);
-    });
+    // A picture is best seen in a window; without a display the terminal draws it.
+    platform::LaunchSettings settings;
+    settings.preferred_faces = {"window", "terminal"};
+    return platform::launch(
+        argc, argv, [](platform::Pc& pc, const std::vector<std::string>&) { return sldraw::run_editor(pc); }, settings);
 }
