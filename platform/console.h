@@ -27,6 +27,8 @@ public:
     void set_colours(int foreground, int background) { display_.set_colours(foreground, background); }
     void locate(int row, int column) { display_.locate(row, column); touched(); }
     void print(std::string_view text) { display_.print(text); touched(); }
+    // Every byte shown as its character, CR included (pictures made of characters).
+    void print_glyphs(std::string_view codes) { display_.print_glyphs(codes); touched(); }
     // The text at its place, without a line end.
     void print_at(const PlacedText& placed) {
         locate(placed.row, placed.column);

@@ -60,22 +60,22 @@ void Display::move_to_column(int column) {
     column = std::clamp(column, 1, mode_->columns);
     if (text_.cursor_column() > column) line_end();
     const int blanks = column - text_.cursor_column();
-    if (blanks > 0) print_into_pixels(std::string(static_cast<std::size_t>(blanks), ' '));
+    if (blanks > 0) print_into_pixels(std::string(static_cast<std::size_t>(blanks), ' '), true);
 }
 
 // Character by character, so that every wrap and scroll of the text screen is matched in
 // the pixels before the next character is drawn. Only graphic modes come here: text
 // modes print whole runs into the cells.
-void Display::print_into_pixels(std::string_view text) {
+void Display::print_into_pixels(std::string_view text, bool cr_is_line_end) {
     for (const char c : text) {
-        if (c == '\r') {
+        if (c == '\r' && cr_is_line_end) {
             line_end_in_pixels();
             continue;
         }
         if (text_.cursor_column() > mode_->columns) line_end_in_pixels();
         const int row = text_.cursor_row();
         const int column = text_.cursor_column();
-        text_.print(std::string_view(&c, 1));
+        text_.print_glyphs(std::string_view(&c, 1));
         draw_cell(row, column);
     }
 }

@@ -48,9 +48,16 @@ public:
     // Text modes take the shortest way: a compiler showing its source prints here.
     void print(std::string_view text) {
         if (graphic_)
-            print_into_pixels(text);
+            print_into_pixels(text, true);
         else
             text_.print(text);
+    }
+    // Every byte shown as its character, CR included.
+    void print_glyphs(std::string_view codes) {
+        if (graphic_)
+            print_into_pixels(codes, false);
+        else
+            text_.print_glyphs(codes);
     }
     void line_end() {
         if (graphic_)
@@ -98,7 +105,7 @@ public:
     }
 
 private:
-    void print_into_pixels(std::string_view text);
+    void print_into_pixels(std::string_view text, bool cr_is_line_end);
     void line_end_in_pixels();
     void draw_cell(int row, int column);  // 1-based, from the text screen's cell
     void scroll_pixels();                  // rows 2-24 up one row, row 24 blanked

@@ -85,6 +85,10 @@ void TextScreen::print(std::string_view text) {
     }
 }
 
+void TextScreen::print_glyphs(std::string_view codes) {
+    for (const char c : codes) put(static_cast<std::uint8_t>(c));
+}
+
 // The cursor may stand one past column 80 after the last cell of a row was written: the
 // wrap happens only when another character follows, so that a full bottom row of a frame
 // does not scroll the screen.

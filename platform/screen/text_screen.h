@@ -33,6 +33,9 @@ public:
         ++generation_;
     }
     void print(std::string_view text);              // from the cursor; CR acts as a line end
+    // From the cursor, every byte shown as its character, CR included (a picture made of
+    // characters keeps whatever codes it holds).
+    void print_glyphs(std::string_view codes);
     void line_end();                                // cursor to column 1 of the next row, scrolling at 24
     void move_to_column(int column);                // blanks up to `column` on the current row
 

@@ -8,9 +8,11 @@
 //   expected/status       the exit status
 //   expected/files/       files the run must leave in the working folder, byte for byte
 //   expected/absent       optional; names that must not exist afterwards (any case)
+//   expected/beeps        optional; how many times the program beeped (--dump-state=)
+//   expected/picture.png  optional; the final picture (--dump-picture=), compared pixel by pixel
 // Given --regenerate (only tests/e2e/regenerate does that) the run rewrites screen.txt,
-// status, colours.txt where there is one and the files already in expected/files instead
-// of comparing. A test run never regenerates: with STORYLOOM_REGENERATE set in the
+// status, colours.txt, beeps and picture.png where there are such, and the files already
+// in expected/files instead of comparing. A test run never regenerates: with STORYLOOM_REGENERATE set in the
 // environment every case fails, since whoever set it expects expectations to be
 // rewritten, which a passing run would hide.
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "case_files.h"
+#include "case_pictures.h"
 #include "child_process.h"
 #include "screen_colours.h"
 
@@ -111,8 +114,12 @@ public:
         const fs::path screen_file = scratch / "screen.txt";
         arguments.push_back("--dump-screen=" + screen_file.string());
         const bool with_colours = fs::exists(expected / "colours.txt");
+        const bool with_beeps = fs::exists(expected / "beeps");
         const fs::path state_file = scratch / "state.json";
-        if (with_colours) arguments.push_back("--dump-state=" + state_file.string());
+        if (with_colours || with_beeps) arguments.push_back("--dump-state=" + state_file.string());
+        const bool with_picture = fs::exists(expected / "picture.png");
+        const fs::path picture_file = scratch / "picture.png";
+        if (with_picture) arguments.push_back("--dump-picture=" + picture_file.string());
 
         const e2e::ChildResult result = e2e::run_child(found->second, arguments, work, scratch / "stdout.txt",
                                                       scratch / "stderr.txt", deadline());
@@ -120,19 +127,22 @@ public:
         ASSERT_FALSE(result.timed_out) << program_ << " did not end within " << deadline().count()
                                        << " s (waiting for a key the script lacks?); files kept in "
                                        << scratch.string();
-        const std::string screen = e2e::read_file(screen_file).value_or("");
-        const std::string errors = e2e::read_file(scratch / "stderr.txt").value_or("");
-        std::optional<std::string> colours;
-        if (with_colours) {
+        Outcome outcome;
+        outcome.screen = e2e::read_file(screen_file).value_or("");
+        outcome.errors = e2e::read_file(scratch / "stderr.txt").value_or("");
+        outcome.status = result.exit_status;
+        if (with_colours || with_beeps) {
             const auto state = e2e::read_file(state_file);
             ASSERT_TRUE(state) << "no state dump was written; files kept in " << scratch.string();
-            colours = e2e::colour_runs(*state);
+            if (with_colours) outcome.colours = e2e::colour_runs(*state);
+            if (with_beeps) outcome.beeps = beep_count(*state);
         }
+        if (with_picture) outcome.picture = picture_file;
 
         if (regenerating())
-            regenerate(expected, work, screen, colours, result.exit_status);
+            regenerate(expected, work, outcome);
         else
-            compare(expected, work, screen, colours, result.exit_status, errors);
+            compare(expected, work, outcome);
 
         if (HasFailure())
             std::cout << "the run's files are kept in " << scratch.string() << "\n";
@@ -141,20 +151,48 @@ public:
     }
 
 private:
-    void compare(const fs::path& expected, const fs::path& work, const std::string& screen,
-                 const std::optional<std::string>& colours, int status, const std::string& errors) {
+    // What a run left behind, besides its files; the optional parts only where the case
+    // expects them.
+    struct Outcome {
+        std::string screen;
+        std::string errors;
+        int status = 0;
+        std::optional<std::string> colours;
+        std::optional<std::string> beeps;
+        std::optional<fs::path> picture;
+    };
+
+    // The beep count of a state dump, as its digits; empty when the dump has none.
+    static std::string beep_count(const std::string& state) {
+        const std::string key = "\"beeps\": ";
+        const std::size_t at = state.find(key);
+        if (at == std::string::npos) return "";
+        std::size_t end = at + key.size();
+        while (end < state.size() && std::isdigit(static_cast<unsigned char>(state[end]))) ++end;
+        return state.substr(at + key.size(), end - at - key.size());
+    }
+
+    void compare(const fs::path& expected, const fs::path& work, const Outcome& outcome) {
         const std::string screen_report =
-            e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), screen);
+            e2e::screen_differences(e2e::read_file(expected / "screen.txt").value_or(""), outcome.screen);
         if (!screen_report.empty()) ADD_FAILURE() << "the final screen differs:\n" << screen_report;
-        if (colours) {
+        if (outcome.colours) {
             const std::string colour_report =
-                e2e::screen_differences(e2e::read_file(expected / "colours.txt").value_or(""), *colours);
+                e2e::screen_differences(e2e::read_file(expected / "colours.txt").value_or(""), *outcome.colours);
             if (!colour_report.empty()) ADD_FAILURE() << "the final screen's colours differ:\n" << colour_report;
+        }
+        if (outcome.beeps) {
+            const auto expected_beeps = e2e::non_empty_lines(expected / "beeps");
+            EXPECT_EQ(*outcome.beeps, expected_beeps.empty() ? "" : expected_beeps.front()) << "beeps";
+        }
+        if (outcome.picture) {
+            const std::string picture_report = e2e::picture_differences(expected / "picture.png", *outcome.picture);
+            if (!picture_report.empty()) ADD_FAILURE() << "the final picture differs: " << picture_report;
         }
         const auto expected_status = e2e::non_empty_lines(expected / "status");
         ASSERT_FALSE(expected_status.empty()) << "expected/status is missing";
-        EXPECT_EQ(std::to_string(status), expected_status.front())
-            << "exit status; standard error said:\n" << errors;
+        EXPECT_EQ(std::to_string(outcome.status), expected_status.front())
+            << "exit status; standard error said:\n" << outcome.errors;
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);
             if (!actual) {
@@ -168,13 +206,20 @@ private:
             EXPECT_FALSE(e2e::exists_in_any_case(work, name)) << name << " should not exist";
     }
 
-    // Only the files the case already lists are rewritten, colours.txt included: adding one
-    // to the expectations is a decision, not a side effect of regenerating.
-    void regenerate(const fs::path& expected, const fs::path& work, const std::string& screen,
-                    const std::optional<std::string>& colours, int status) {
-        e2e::write_file(expected / "screen.txt", screen);
-        if (colours) e2e::write_file(expected / "colours.txt", *colours);
-        e2e::write_file(expected / "status", std::to_string(status) + "\n");
+    // Only the files the case already lists are rewritten, colours.txt, beeps and
+    // picture.png included: adding one to the expectations is a decision, not a side effect
+    // of regenerating.
+    void regenerate(const fs::path& expected, const fs::path& work, const Outcome& outcome) {
+        e2e::write_file(expected / "screen.txt", outcome.screen);
+        if (outcome.colours) e2e::write_file(expected / "colours.txt", *outcome.colours);
+        if (outcome.beeps) e2e::write_file(expected / "beeps", *outcome.beeps + "\n");
+        if (outcome.picture) {
+            if (fs::exists(*outcome.picture))
+                fs::copy_file(*outcome.picture, expected / "picture.png", fs::copy_options::overwrite_existing);
+            else
+                ADD_FAILURE() << "no picture was written, so it cannot be regenerated";
+        }
+        e2e::write_file(expected / "status", std::to_string(outcome.status) + "\n");
         for (const fs::path& name : e2e::files_under(expected / "files")) {
             const auto actual = e2e::read_file(work / name);
             if (!actual) {

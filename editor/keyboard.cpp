@@ -1,0 +1,24 @@
+#include "editor/keyboard.h"
+
+namespace sldraw {
+
+namespace {
+KeyPress whole(platform::Console& console, std::uint8_t code) {
+    if (code == 0) return KeyPress{true, console.read_key()};
+    return KeyPress{false, code};
+}
+}  // namespace
+
+KeyPress read_key_press(platform::Console& console) { return whole(console, console.read_key()); }
+
+std::optional<KeyPress> poll_key_press_waiting(platform::Console& console) {
+    const auto code = console.poll_key_waiting();
+    if (!code) return std::nullopt;
+    return whole(console, *code);
+}
+
+std::uint8_t capital_of(std::uint8_t code) {
+    return code >= 'a' && code <= 'z' ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
+}
+
+}  // namespace sldraw

@@ -1,0 +1,10 @@
+#pragma once
+// The legend left of the status lines: the palette chart in mode "E", the two colours in
+// mode "C", the current character in mode "M".
+#include "editor/editor_state.h"
+
+namespace sldraw {
+
+void show_legend(EditorState& state);
+
+}  // namespace sldraw
