@@ -10,6 +10,8 @@
 # Steps run in the order given, once the program has started:
 #   --wait-for TEXT   wait until TEXT shows on the screen
 #   --send KEY        send a tmux key (Enter, Down, F1, or literal text)
+#   --pause SECONDS   wait that long (for screens that show no text to wait for, such
+#                     as a graphic screen drawn in half blocks)
 # The figure is taken after the last step, e.g. sloom at its start screen:
 #   bench/idle_cpu.sh --wait-for "(C/M)?" --send c --wait-for "..." -- build/compiler/sloom
 set -euo pipefail
@@ -23,10 +25,10 @@ seconds=5
 steps=()
 while (($# > 0)); do
     case "$1" in
-        --wait-for | --send) steps+=("$1" "$2"); shift 2 ;;
+        --wait-for | --send | --pause) steps+=("$1" "$2"); shift 2 ;;
         --seconds) seconds="$2"; shift 2 ;;
         --) shift; break ;;
-        *) echo "usage: $0 [--wait-for TEXT | --send KEY]... [--seconds N] -- COMMAND [ARGUMENT...]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--wait-for TEXT | --send KEY | --pause SECONDS]... [--seconds N] -- COMMAND [ARGUMENT...]" >&2; exit 2 ;;
     esac
 done
 if (($# == 0)); then
@@ -42,6 +44,7 @@ for ((i = 0; i < ${#steps[@]}; i += 2)); do
     case "${steps[i]}" in
         --wait-for) tmux_wait_for "$session" "${steps[i + 1]}" ;;
         --send) tmux_send "$session" "${steps[i + 1]}" ;;
+        --pause) sleep "${steps[i + 1]}" ;;
     esac
 done
 

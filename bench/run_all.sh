@@ -29,4 +29,10 @@ echo "## Source display in a terminal"
 echo
 echo "## Idle processor use"
 "$here/idle_cpu_all.sh" "$build" || status=1
+echo
+echo "## The editor's picture work against a frame"
+"$build/bench/picture_speed" || status=1
+echo
+echo "## The editor's blinking cursor and spray"
+"$here/spray_cpu.sh" "$build" || status=1
 exit "$status"
