@@ -37,7 +37,6 @@ void load_image(EditorState& state, std::string_view dos_name, std::uint16_t seg
 void retrieve_cga_picture(EditorState& state, const std::string& name) {
     state.pc.console.clear();
     try {
-        PictureCopying copying(state);
         load_image(state, pictures::picture_file_name(name, pictures::cga_image_extension), pictures::cga_segment);
     } catch (const platform::RunTimeError&) {
         picture_message(state);
