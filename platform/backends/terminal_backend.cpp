@@ -309,6 +309,10 @@ void TerminalBackend::present_picture(const Display& display) {
         showing_picture_ = true;
         picture_repaint_needed_ = true;
         curs_set(0);
+        // Curses brings the terminal in line with its own idea of it now, so that no later
+        // wait for a key (which refreshes a touched window) clears the picture away.
+        werase(stdscr);
+        wrefresh(stdscr);
     }
     if (!picture_repaint_needed_ && display.generation() == last_picture_generation_) return;
     last_picture_generation_ = display.generation();
