@@ -1,0 +1,146 @@
+#include "compiler/likely_mistakes.h"
+
+#include <string>
+
+#include "compiler/compile_dialog.h"
+#include "compiler/compile_state.h"
+#include "compiler/game_file_set.h"
+#include "compiler/keyword_table.h"
+#include "compiler/reporter.h"
+#include "compiler/source_reader.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+
+namespace sloom {
+
+namespace {
+
+// No adventure needs a record file this large; a number that makes one is a slip of the
+// keyboard, and the file takes that room on the disk (or in every copy of the game).
+constexpr long long large_file_bytes = 10LL * 1024 * 1024;
+constexpr long long bytes_per_megabyte = 1024 * 1024;
+
+struct RecordNames {
+    std::string_view name;
+    std::string_view plural;
+    std::string_view file;
+    long long record_length;
+};
+
+// In the order of NumberedRecord.
+constexpr std::array<RecordNames, numbered_record_kinds> record_names{{
+    {"location", "locations", "the location file (.SL2)", location_record_length},
+    {"message", "messages", "the message file (.SL3)", message_record_length},
+    {"object", "objects", "the object file (.SL4)", object_record_length},
+}};
+
+// Text after the "<" that ends a rule is a comment, as after any closing line.
+constexpr std::string_view rule_end = "<";
+constexpr std::string_view indentation = " \t";
+
+void tell(CompileState& state, const SourcePlace& place, const std::string& text) {
+    state.reporter.likely_mistake(place, text);
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string counted(long count, std::string_view name, std::string_view plural) {
+    return std::to_string(count) + " " + std::string(count == 1 ? name : plural);
+}
+
+// A keyword with more on its line than the keyword itself: the rest never reaches the
+// command file.
+void check_keyword_line(CompileState& state, std::string_view line, const Keyword& keyword) {
+    if (keyword.text == rule_end || line.size() == keyword.text.size()) return;
+    const std::string_view rest = line.substr(keyword.text.size());
+    const auto operand_start = rest.find_first_not_of(' ');
+    if (operand_start == std::string_view::npos) return;  // blanks alone: nothing is lost
+    const std::string name(keyword.text);
+    if (operand_start > 0) {
+        tell(state, current_place(state),
+             quoted(line) + " is read as the keyword " + name + " alone, and " +
+                 quoted(rest.substr(operand_start)) + " after it is lost: put each operand on a line of its own");
+    } else {
+        tell(state, current_place(state),
+             quoted(line) + " is read as the keyword " + name +
+                 " and the rest of the line is lost: a body line that begins with a keyword is that keyword, "
+                 "so an operand must not begin with one");
+    }
+}
+
+// A line that would be a keyword but for the blanks or tabs in front of it (a source
+// indented with tabs, then converted): it is written as an operand.
+void check_indented_line(CompileState& state, std::string_view line) {
+    if (line.empty() || indentation.find(line.front()) == std::string_view::npos) return;
+    const auto start = line.find_first_not_of(indentation);
+    if (start == std::string_view::npos) return;
+    const Keyword* hidden = find_keyword(line.substr(start));
+    if (hidden == nullptr) return;
+    tell(state, current_place(state),
+         quoted(line) + " begins with a " + (line.front() == '\t' ? "tab" : "blank") + ", so the keyword " +
+             std::string(hidden->text) +
+             " in it is not recognised and the line is written as it stands: body lines begin in the first column");
+}
+
+}  // namespace
+
+void check_body_line(CompileState& state, std::string_view line, const Keyword* keyword) {
+    if (keyword != nullptr)
+        check_keyword_line(state, line, *keyword);
+    else
+        check_indented_line(state, line);
+}
+
+void check_record_number(CompileState& state, NumberedRecord kind, float number) {
+    const long long record = platform::whole_in_range(number, 1, platform::highest_record_number, 0);
+    if (record == 0) return;  // the write fails with a run-time error of its own
+    Compilation& compilation = state.compilation;
+    MistakeWatch& watch = compilation.mistakes;
+    const auto index = static_cast<std::size_t>(kind);
+    const RecordNames& names = record_names[index];
+    const SourcePlace& place = compilation.section.number_place;
+    const std::string name(names.name);
+
+    if (kind == NumberedRecord::message && !compilation.message_file_name) ++watch.own_file_messages;
+
+    const auto [first, is_first] = watch.written[index].try_emplace(record, place);
+    if (!is_first) {
+        tell(state, place,
+             name + " " + std::to_string(record) + " is written again here and replaces the one at " +
+                 place_text(first->second) + ": give each " + name + " a number of its own");
+    }
+
+    const long long file_bytes = record * names.record_length;
+    if (file_bytes > large_file_bytes && !watch.large_file_told[index]) {
+        watch.large_file_told[index] = true;
+        tell(state, place,
+             name + " number " + std::to_string(record) + " makes " + std::string(names.file) + " " +
+                 std::to_string(file_bytes / bytes_per_megabyte) + " MB long: number the " +
+                 std::string(names.plural) + " from 1 upward without large gaps");
+    }
+}
+
+void check_message_file_switch(CompileState& state) {
+    Compilation& compilation = state.compilation;
+    MistakeWatch& watch = compilation.mistakes;
+    if (!compilation.message_file_name && watch.own_file_messages > 0) {
+        tell(state, compilation.section.heading,
+             "this >MSGFL comes after " + counted(watch.own_file_messages, "message", "messages") +
+                 ", which go with the game's own message file (.SL3): put >MSGFL before the first message");
+    }
+    // From here on the messages go to another file, where numbers start afresh.
+    watch.own_file_messages = 0;
+    watch.written[static_cast<std::size_t>(NumberedRecord::message)].clear();
+}
+
+void check_command_lines_total(CompileState& state) {
+    if (state.compilation.command_entry_count == 0) return;  // the command file is empty
+    const long total = command_lines_total(state);
+    if (total < command_lines_limit) return;
+    tell(state, current_place(state),
+         "the >COMND lines total " + std::to_string(total) + ", and a game holds fewer than " +
+             std::to_string(command_lines_limit) +
+             ": make the command entries shorter, or split the game into parts joined by LINK");
+}
+
+}  // namespace sloom
