@@ -1,5 +1,6 @@
 #include "compiler/likely_mistakes.h"
 
+#include <optional>
 #include <string>
 
 #include "compiler/compile_dialog.h"
@@ -91,6 +92,35 @@ void check_body_line(CompileState& state, std::string_view line, const Keyword* 
         check_indented_line(state, line);
 }
 
+namespace {
+
+std::uint32_t file_number(MistakeWatch& watch, const std::string& name) {
+    const auto [entry, added] = watch.file_numbers.try_emplace(name, static_cast<std::uint32_t>(watch.file_names.size()));
+    if (added) watch.file_names.push_back(name);
+    return entry->second;
+}
+
+// Notes that `record` is written at `place`; returns where it was written first, if it was.
+// The place of a record above the placed ones is not kept: it is given as the file alone.
+std::optional<SourcePlace> note_written(MistakeWatch& watch, MistakeWatch::Written& written, long long record,
+                                        const SourcePlace& place) {
+    if (record <= MistakeWatch::placed_records) {
+        const auto index = static_cast<std::size_t>(record - 1);
+        if (written.placed.size() <= index) written.placed.resize(index + 1);
+        MistakeWatch::FirstWrite& first = written.placed[index];
+        if (first.written) return SourcePlace{watch.file_names[first.file], first.line};
+        first = {place.line, file_number(watch, place.file_name), true};
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(record - MistakeWatch::placed_records - 1);
+    if (written.above.size() <= index) written.above.resize(index + 1);
+    if (written.above[index]) return SourcePlace{};
+    written.above[index] = true;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void check_record_number(CompileState& state, NumberedRecord kind, float number) {
     const long long record = platform::whole_in_range(number, 1, platform::highest_record_number, 0);
     if (record == 0) return;  // the write fails with a run-time error of its own
@@ -103,11 +133,11 @@ void check_record_number(CompileState& state, NumberedRecord kind, float number)
 
     if (kind == NumberedRecord::message && !compilation.message_file_name) ++watch.own_file_messages;
 
-    const auto [first, is_first] = watch.written[index].try_emplace(record, place);
-    if (!is_first) {
+    if (const auto first = note_written(watch, watch.written[index], record, place)) {
+        const std::string earlier = first->file_name.empty() ? "an earlier one" : "the one at " + place_text(*first);
         tell(state, place,
-             name + " " + std::to_string(record) + " is written again here and replaces the one at " +
-                 place_text(first->second) + ": give each " + name + " a number of its own");
+             name + " " + std::to_string(record) + " is written again here and replaces " + earlier +
+                 ": give each " + name + " a number of its own");
     }
 
     const long long file_bytes = record * names.record_length;
@@ -130,7 +160,7 @@ void check_message_file_switch(CompileState& state) {
     }
     // From here on the messages go to another file, where numbers start afresh.
     watch.own_file_messages = 0;
-    watch.written[static_cast<std::size_t>(NumberedRecord::message)].clear();
+    watch.written[static_cast<std::size_t>(NumberedRecord::message)] = {};
 }
 
 void check_command_lines_total(CompileState& state) {

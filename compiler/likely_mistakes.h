@@ -5,8 +5,11 @@
 // or changes a file; the run's reporter hears of each (a batch build warns, the dialog's
 // screens stay as they are).
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "compiler/source_place.h"
 
@@ -19,10 +22,25 @@ struct Keyword;
 enum class NumberedRecord { location, message, object };
 inline constexpr std::size_t numbered_record_kinds = 3;
 
-// What the checks remember through one compilation.
+// What the checks remember through one compilation, in memory that stays small whatever
+// the source: a few bytes for each record number up to the highest written.
 struct MistakeWatch {
-    // For each kind, the record numbers written so far and where the first of each stands.
-    std::array<std::unordered_map<long long, SourcePlace>, numbered_record_kinds> written;
+    // Record numbers up to this remember where they were first written; above it (where
+    // no adventure numbers its records) only that they were.
+    static constexpr long long placed_records = 65536;
+    struct FirstWrite {
+        long long line = 0;
+        std::uint32_t file = 0;  // in file_names
+        bool written = false;
+    };
+    struct Written {
+        std::vector<FirstWrite> placed;  // [record - 1], up to placed_records
+        std::vector<bool> above;         // [record - placed_records - 1]
+    };
+    std::array<Written, numbered_record_kinds> written;
+    // The files that hold first writes, and their numbers.
+    std::vector<std::string> file_names;
+    std::unordered_map<std::string, std::uint32_t> file_numbers;
     // Whether a file has been said to grow too large (said once for each).
     std::array<bool, numbered_record_kinds> large_file_told{};
     // Messages written so far into the game's own message file.

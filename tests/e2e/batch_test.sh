@@ -236,6 +236,8 @@ section_warnings() {
         'CAVE.ADV:6: warning: message 2 is written again here and replaces the one at CAVE.ADV:2: give each message a number of its own'
         "'>OBJEC' '3,1,LAMP' '>OBJEC' '3,2,ROPE' '>DONE!'"
         'CAVE.ADV:4: warning: object 3 is written again here and replaces the one at CAVE.ADV:2: give each object a number of its own'
+        "'>OBJEC' '70000,1,LAMP' '>OBJEC' '70000,2,ROPE' '>DONE!'"
+        'CAVE.ADV:4: warning: object 70000 is written again here and replaces an earlier one: give each object a number of its own'
         "'>LOCAT' '8000' 'HALL' 'A hall.' '<' '>DONE!'"
         'CAVE.ADV:2: warning: location number 8000 makes the location file (.SL2) 11 MB long: number the locations from 1 upward without large gaps'
         "'>MESSG' '1' 'Hello.' '<' '>MSGFL' 'COMMON' '>DONE!'"
