@@ -67,7 +67,8 @@ void BatchReporter::warning(CompileState& state, const std::string& text) {
 
 void BatchReporter::likely_mistake(const SourcePlace& place, std::string_view text) {
     ++warnings_;
-    errors_ << place_text(place) << ": warning: " << text << '\n';
+    // One piece, so that the line reaches the unbuffered standard error in one write.
+    errors_ << place_text(place) + ": warning: " + std::string(text) + '\n';
 }
 
 void BatchReporter::source_error(CompileState& state, const SourceError& error) {

@@ -34,13 +34,28 @@ constexpr std::array<RecordNames, numbered_record_kinds> record_names{{
     {"message", "messages", "the message file (.SL3)", message_record_length},
     {"object", "objects", "the object file (.SL4)", object_record_length},
 }};
+constexpr std::array<RecurringMistake, numbered_record_kinds> written_again{
+    RecurringMistake::location_written_again, RecurringMistake::message_written_again,
+    RecurringMistake::object_written_again};
 
 // Text after the "<" that ends a rule is a comment, as after any closing line.
 constexpr std::string_view rule_end = "<";
 constexpr std::string_view indentation = " \t";
 
+constexpr std::string_view no_more_told = " (more like this are not told)";
+
 void tell(CompileState& state, const SourcePlace& place, const std::string& text) {
     state.reporter.likely_mistake(place, text);
+}
+
+// A recurring mistake, told no more than times_told times, the last of them saying so;
+// its text is made only when it is told.
+template <class Text>
+void tell(CompileState& state, RecurringMistake mistake, const SourcePlace& place, Text text) {
+    int& told = state.compilation.mistakes.told[static_cast<std::size_t>(mistake)];
+    if (told == times_told) return;
+    ++told;
+    tell(state, place, told == times_told ? text() + std::string(no_more_told) : text());
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -56,16 +71,18 @@ void check_keyword_line(CompileState& state, std::string_view line, const Keywor
     const std::string_view rest = line.substr(keyword.text.size());
     const auto operand_start = rest.find_first_not_of(' ');
     if (operand_start == std::string_view::npos) return;  // blanks alone: nothing is lost
-    const std::string name(keyword.text);
+    const std::string_view name = keyword.text;
     if (operand_start > 0) {
-        tell(state, current_place(state),
-             quoted(line) + " is read as the keyword " + name + " alone, and " +
-                 quoted(rest.substr(operand_start)) + " after it is lost: put each operand on a line of its own");
+        tell(state, RecurringMistake::operand_on_keyword_line, current_place(state), [&] {
+            return quoted(line) + " is read as the keyword " + std::string(name) + " alone, and " +
+                   quoted(rest.substr(operand_start)) + " after it is lost: put each operand on a line of its own";
+        });
     } else {
-        tell(state, current_place(state),
-             quoted(line) + " is read as the keyword " + name +
-                 " and the rest of the line is lost: a body line that begins with a keyword is that keyword, "
-                 "so an operand must not begin with one");
+        tell(state, RecurringMistake::operand_begins_with_keyword, current_place(state), [&] {
+            return quoted(line) + " is read as the keyword " + std::string(name) +
+                   " and the rest of the line is lost: a body line that begins with a keyword is that keyword, "
+                   "so an operand must not begin with one";
+        });
     }
 }
 
@@ -77,10 +94,11 @@ void check_indented_line(CompileState& state, std::string_view line) {
     if (start == std::string_view::npos) return;
     const Keyword* hidden = find_keyword(line.substr(start));
     if (hidden == nullptr) return;
-    tell(state, current_place(state),
-         quoted(line) + " begins with a " + (line.front() == '\t' ? "tab" : "blank") + ", so the keyword " +
-             std::string(hidden->text) +
-             " in it is not recognised and the line is written as it stands: body lines begin in the first column");
+    tell(state, RecurringMistake::indented_keyword, current_place(state), [&] {
+        return quoted(line) + " begins with a " + (line.front() == '\t' ? "tab" : "blank") + ", so the keyword " +
+               std::string(hidden->text) +
+               " in it is not recognised and the line is written as it stands: body lines begin in the first column";
+    });
 }
 
 }  // namespace
@@ -100,21 +118,21 @@ std::uint32_t file_number(MistakeWatch& watch, const std::string& name) {
     return entry->second;
 }
 
-// Notes that `record` is written at `place`; returns where it was written first, if it was.
-// The place of a record above the placed ones is not kept: it is given as the file alone.
-std::optional<SourcePlace> note_written(MistakeWatch& watch, MistakeWatch::Written& written, long long record,
-                                        const SourcePlace& place) {
+// Notes that `record` is written at `place`. When it was written before: where that was,
+// or a null pointer for a record above the placed ones, whose places are not kept.
+std::optional<const MistakeWatch::FirstWrite*> note_written(MistakeWatch& watch, MistakeWatch::Written& written,
+                                                           long long record, const SourcePlace& place) {
     if (record <= MistakeWatch::placed_records) {
         const auto index = static_cast<std::size_t>(record - 1);
         if (written.placed.size() <= index) written.placed.resize(index + 1);
         MistakeWatch::FirstWrite& first = written.placed[index];
-        if (first.written) return SourcePlace{watch.file_names[first.file], first.line};
+        if (first.written) return &first;
         first = {place.line, file_number(watch, place.file_name), true};
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(record - MistakeWatch::placed_records - 1);
     if (written.above.size() <= index) written.above.resize(index + 1);
-    if (written.above[index]) return SourcePlace{};
+    if (written.above[index]) return nullptr;
     written.above[index] = true;
     return std::nullopt;
 }
@@ -129,22 +147,26 @@ void check_record_number(CompileState& state, NumberedRecord kind, float number)
     const auto index = static_cast<std::size_t>(kind);
     const RecordNames& names = record_names[index];
     const SourcePlace& place = compilation.section.number_place;
-    const std::string name(names.name);
+    const std::string_view name = names.name;
 
     if (kind == NumberedRecord::message && !compilation.message_file_name) ++watch.own_file_messages;
 
     if (const auto first = note_written(watch, watch.written[index], record, place)) {
-        const std::string earlier = first->file_name.empty() ? "an earlier one" : "the one at " + place_text(*first);
-        tell(state, place,
-             name + " " + std::to_string(record) + " is written again here and replaces " + earlier +
-                 ": give each " + name + " a number of its own");
+        tell(state, written_again[index], place, [&] {
+            const MistakeWatch::FirstWrite* at = *first;
+            const std::string earlier =
+                at == nullptr ? "an earlier one"
+                              : "the one at " + place_text({watch.file_names[at->file], at->line});
+            return std::string(name) + " " + std::to_string(record) + " is written again here and replaces " +
+                   earlier + ": give each " + std::string(name) + " a number of its own";
+        });
     }
 
     const long long file_bytes = record * names.record_length;
     if (file_bytes > large_file_bytes && !watch.large_file_told[index]) {
         watch.large_file_told[index] = true;
         tell(state, place,
-             name + " number " + std::to_string(record) + " makes " + std::string(names.file) + " " +
+             std::string(name) + " number " + std::to_string(record) + " makes " + std::string(names.file) + " " +
                  std::to_string(file_bytes / bytes_per_megabyte) + " MB long: number the " +
                  std::string(names.plural) + " from 1 upward without large gaps");
     }

@@ -22,6 +22,20 @@ struct Keyword;
 enum class NumberedRecord { location, message, object };
 inline constexpr std::size_t numbered_record_kinds = 3;
 
+// The mistakes that can recur through a source, each told a few times at most: a source
+// that makes one of them throughout (indented with tabs, numbered in circles) gets a few
+// warnings of it, not thousands.
+enum class RecurringMistake {
+    operand_on_keyword_line,
+    operand_begins_with_keyword,
+    indented_keyword,
+    location_written_again,
+    message_written_again,
+    object_written_again,
+};
+inline constexpr std::size_t recurring_mistake_kinds = 6;
+inline constexpr int times_told = 10;
+
 // What the checks remember through one compilation, in memory that stays small whatever
 // the source: a few bytes for each record number up to the highest written.
 struct MistakeWatch {
@@ -41,6 +55,8 @@ struct MistakeWatch {
     // The files that hold first writes, and their numbers.
     std::vector<std::string> file_names;
     std::unordered_map<std::string, std::uint32_t> file_numbers;
+    // How often each recurring mistake has been told.
+    std::array<int, recurring_mistake_kinds> told{};
     // Whether a file has been said to grow too large (said once for each).
     std::array<bool, numbered_record_kinds> large_file_told{};
     // Messages written so far into the game's own message file.

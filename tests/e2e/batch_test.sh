@@ -268,6 +268,24 @@ section_warnings() {
     done
 }
 
+# A mistake made throughout a source is told ten times, the tenth saying so, not on every
+# line; the others are told as before.
+section_recurring_warnings_told_ten_times() {
+    sources
+    {
+        dos '>WORDS' 'GET' '<' '>WORDS' 'LAMP' '<' '>COMND' 'GET LAMP' 'DO'
+        for _ in $(seq 12); do dos '  PRINT' '1'; done
+        dos '<' '>LOCAT' '2' 'HALL' 'A hall.' '<' '>LOCAT' '2' 'HALL' 'A hall.' '<' '>DONE!'
+    } >"$scratch/sources/CAVE.ADV"
+    run recurring --batch --to=A cave
+    expect_status 0 "a mistake throughout the source"
+    expect_equal "$(grep -c 'begins with a blank' <<<"$err")" 10 "indented keywords told"
+    expect_equal "$(grep 'begins with a blank' <<<"$err" | tail -1)" \
+        'CAVE.ADV:28: warning: "  PRINT" begins with a blank, so the keyword PRINT in it is not recognised and the line is written as it stands: body lines begin in the first column (more like this are not told)' \
+        "the tenth says that no more are told"
+    expect_equal "$(grep -c 'written again' <<<"$err")" 1 "the location written again"
+}
+
 # The example adventures hold none of the likely mistakes.
 section_examples_without_warnings() {
     sources
