@@ -16,8 +16,6 @@ namespace sloom {
 
 namespace {
 
-constexpr std::string_view werror_note = "sloom: the warnings fail the build (--werror)\n";
-
 struct BatchRequest {
     char drive = 0;
     bool display = false;
@@ -73,7 +71,7 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
         return batch_status::failure;
     }
 
-    BatchReporter reporter;
+    BatchReporter reporter({.quiet = request->quiet, .werror = request->werror});
     CompileState state(pc, reporter, request->source);
     state.monitor = MonitorType::mono;
     start_compilation(state, source_name);
@@ -87,12 +85,7 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
     } catch (const platform::RunTimeError& error) {
         return reporter.run_time_error(state, error.number) ? batch_status::source_error : batch_status::failure;
     }
-    if (!request->quiet) reporter.totals(state);
-    if (request->werror && reporter.warnings() > 0) {
-        std::cerr << werror_note;
-        return batch_status::source_error;
-    }
-    return batch_status::finished;
+    return reporter.finished(state);
 }
 
 }  // namespace sloom

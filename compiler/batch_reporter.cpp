@@ -1,5 +1,6 @@
 #include "compiler/batch_reporter.h"
 
+#include "compiler/batch_build.h"
 #include "compiler/compile_dialog.h"
 #include "compiler/compile_state.h"
 #include "compiler/source_causes.h"
@@ -10,6 +11,8 @@
 namespace sloom {
 
 namespace {
+
+constexpr std::string_view werror_note = "sloom: the warnings fail the build (--werror)\n";
 
 struct ErrorName {
     int number;
@@ -85,9 +88,16 @@ bool BatchReporter::run_time_error(const CompileState& state, int error_number) 
     return false;
 }
 
-void BatchReporter::totals(const CompileState& state) {
-    output_ << command_lines_total_text << command_lines_total(state) << '\n'
-            << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
+int BatchReporter::finished(const CompileState& state) {
+    if (!settings_.quiet) {
+        output_ << command_lines_total_text << command_lines_total(state) << '\n'
+                << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
+    }
+    if (settings_.werror && warnings_ > 0) {
+        errors_ << werror_note;
+        return batch_status::source_error;
+    }
+    return batch_status::finished;
 }
 
 }  // namespace sloom
