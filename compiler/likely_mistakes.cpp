@@ -60,10 +60,6 @@ void tell(CompileState& state, RecurringMistake mistake, const SourcePlace& plac
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string counted(long count, std::string_view name, std::string_view plural) {
-    return std::to_string(count) + " " + std::string(count == 1 ? name : plural);
-}
-
 // A keyword with more on its line than the keyword itself: the rest never reaches the
 // command file.
 void check_keyword_line(CompileState& state, std::string_view line, const Keyword& keyword) {
@@ -101,17 +97,6 @@ void check_indented_line(CompileState& state, std::string_view line) {
     });
 }
 
-}  // namespace
-
-void check_body_line(CompileState& state, std::string_view line, const Keyword* keyword) {
-    if (keyword != nullptr)
-        check_keyword_line(state, line, *keyword);
-    else
-        check_indented_line(state, line);
-}
-
-namespace {
-
 std::uint32_t file_number(MistakeWatch& watch, const std::string& name) {
     const auto [entry, added] = watch.file_numbers.try_emplace(name, static_cast<std::uint32_t>(watch.file_names.size()));
     if (added) watch.file_names.push_back(name);
@@ -138,6 +123,13 @@ std::optional<const MistakeWatch::FirstWrite*> note_written(MistakeWatch& watch,
 }
 
 }  // namespace
+
+void check_body_line(CompileState& state, std::string_view line, const Keyword* keyword) {
+    if (keyword != nullptr)
+        check_keyword_line(state, line, *keyword);
+    else
+        check_indented_line(state, line);
+}
 
 void check_record_number(CompileState& state, NumberedRecord kind, float number) {
     const long long record = platform::whole_in_range(number, 1, platform::highest_record_number, 0);
@@ -177,8 +169,10 @@ void check_message_file_switch(CompileState& state) {
     MistakeWatch& watch = compilation.mistakes;
     if (!compilation.message_file_name && watch.own_file_messages > 0) {
         tell(state, compilation.section.heading,
-             "this >MSGFL comes after " + counted(watch.own_file_messages, "message", "messages") +
-                 ", which go with the game's own message file (.SL3): put >MSGFL before the first message");
+             "this >MSGFL comes after " +
+                 (watch.own_file_messages == 1 ? std::string("1 message, which is")
+                                               : std::to_string(watch.own_file_messages) + " messages, which are") +
+                 " lost with the game's own message file (.SL3): put >MSGFL before the first message");
     }
     // From here on the messages go to another file, where numbers start afresh.
     watch.own_file_messages = 0;

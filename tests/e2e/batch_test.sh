@@ -241,7 +241,7 @@ section_warnings() {
         "'>LOCAT' '8000' 'HALL' 'A hall.' '<' '>DONE!'"
         'CAVE.ADV:2: warning: location number 8000 makes the location file (.SL2) 11 MB long: number the locations from 1 upward without large gaps'
         "'>MESSG' '1' 'Hello.' '<' '>MSGFL' 'COMMON' '>DONE!'"
-        "CAVE.ADV:5: warning: this >MSGFL comes after 1 message, which go with the game's own message file (.SL3): put >MSGFL before the first message"
+        "CAVE.ADV:5: warning: this >MSGFL comes after 1 message, which is lost with the game's own message file (.SL3): put >MSGFL before the first message"
         "$words 'DO' $many_lines '<' '>DONE!'"
         'CAVE.ADV:16011: warning: the >COMND lines total 16005, and a game holds fewer than 16000: make the command entries shorter, or split the game into parts joined by LINK'
     )
