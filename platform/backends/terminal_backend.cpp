@@ -412,7 +412,10 @@ void TerminalBackend::read_pending_input() {
 std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::milliseconds> timeout,
                                              [[maybe_unused]] bool working) {
     using Clock = std::chrono::steady_clock;
-    if (timeout && timeout->count() == 0 && keys_.empty()) {
+    // While the enlarge notice stands, the program's screen cannot be seen: keys wait in
+    // the buffer until it can, so that none acts blind on it.
+    const auto key_ready = [this] { return fits_ && !keys_.empty(); };
+    if (timeout && timeout->count() == 0 && !key_ready()) {
         throw_if_interrupted();
         const auto now = Clock::now();
         if (now - last_look_ < working_look_interval) return std::nullopt;
@@ -422,7 +425,7 @@ std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::millisec
     if (timeout) deadline = Clock::now() + *timeout;
     for (;;) {
         throw_if_interrupted();
-        if (!keys_.empty()) {
+        if (key_ready()) {
             const Key key = keys_.front();
             keys_.pop_front();
             return key;
@@ -439,12 +442,13 @@ std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::millisec
         }
         const bool keyboard = ready > 0 && watched[0].revents != 0;
         if (ready > 0 && watched[1].revents != 0) signals_.drain();
+        const std::size_t keys_before = keys_.size();
         if (signals_.take_resize() || keyboard) read_pending_input();
         // A terminal that went away leaves standard input readable for ever, with nothing in it.
-        if (keyboard && keys_.empty() && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        if (keyboard && keys_.size() == keys_before && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
             throw interrupted_by(SIGHUP);
         }
-        if (keys_.empty() && deadline && Clock::now() >= *deadline) {
+        if (!key_ready() && deadline && Clock::now() >= *deadline) {
             throw_if_interrupted();
             return std::nullopt;
         }
