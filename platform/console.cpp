@@ -20,7 +20,7 @@ std::chrono::steady_clock::time_point coarse_now() {
 }
 }  // namespace
 
-Console::Console(Backend& backend) : backend_(backend) {}
+Console::Console(Backend& backend, Adapter adapter) : backend_(backend), display_(adapter) {}
 
 void Console::print_right_aligned(long long value, int width) { print(right_aligned(value, width)); }
 
@@ -34,7 +34,7 @@ void Console::beep() {
 void Console::present() {
     touches_unchecked_ = 0;
     last_present_ = coarse_now();
-    backend_.present(screen_);
+    backend_.present(display_);
 }
 
 void Console::present_when_due() {
@@ -42,7 +42,7 @@ void Console::present_when_due() {
     const auto now = coarse_now();
     if (now - last_present_ >= present_interval_ms) {
         last_present_ = now;
-        backend_.present(screen_);
+        backend_.present(display_);
     }
 }
 
@@ -79,22 +79,22 @@ std::string Console::read_line(std::string_view prompt, std::size_t max_length) 
     print(prompt);
     std::string text;
     std::size_t position = 0;
-    int start_row = screen_.cursor_row();
-    int start_column = screen_.cursor_column();
+    int start_row = display_.text().cursor_row();
+    int start_column = display_.text().cursor_column();
     std::size_t shown_length = 0;
 
     // The line is drawn where the prompt left the cursor; when drawing it scrolls the
     // screen, its start moves up with the rest.
     auto place = [&](std::size_t offset) {
         long long linear = (start_column - 1) + static_cast<long long>(offset);
-        screen_.locate(start_row + static_cast<int>(linear / screen_columns),
+        display_.locate(start_row + static_cast<int>(linear / screen_columns),
                        static_cast<int>(linear % screen_columns) + 1);
     };
     auto redraw = [&] {
-        screen_.locate(start_row, start_column);
+        display_.locate(start_row, start_column);
         std::string shown = text;
         if (shown_length > text.size()) shown.append(shown_length - text.size(), ' ');
-        screen_.print(shown);
+        display_.print(shown);
         long long end_linear = (start_column - 1) + static_cast<long long>(shown.size());
         int expected_row = start_row + static_cast<int>((end_linear - 1) / screen_columns);
         if (!shown.empty() && expected_row > scrolling_rows && start_row <= scrolling_rows)
@@ -129,7 +129,7 @@ std::string Console::read_line(std::string_view prompt, std::size_t max_length) 
         redraw();
     }
     place(text.size());
-    screen_.line_end();
+    display_.line_end();
     touched();
     return text;
 }

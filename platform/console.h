@@ -1,6 +1,7 @@
 #pragma once
-// The console operations the programs call: the text screen, the keyboard and the
-// speaker of the emulated PC, presented through whichever backend shows it.
+// The console operations the programs call: the display (text screen, video modes,
+// palette, video memory, drawing), the keyboard and the speaker of the emulated PC,
+// presented through whichever backend shows it.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -8,7 +9,7 @@
 #include <string_view>
 
 #include "platform/backends/backend.h"
-#include "platform/text_screen.h"
+#include "platform/screen/display.h"
 
 namespace platform {
 
@@ -17,21 +18,55 @@ inline constexpr std::chrono::milliseconds frame_ms{55};
 
 class Console {
 public:
-    explicit Console(Backend& backend);
+    explicit Console(Backend& backend, Adapter adapter = Adapter::ega);
 
-    // Screen.
-    void clear() { screen_.clear(); touched(); }
-    void set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
-    void locate(int row, int column) { screen_.locate(row, column); touched(); }
-    void print(std::string_view text) { screen_.print(text); touched(); }
-    void print_line(std::string_view text = {}) { screen_.print(text); screen_.line_end(); touched(); }
-    void move_to_column(int column) { screen_.move_to_column(column); touched(); }
+    // Screen. In a graphic mode the characters are drawn into the pixels as well.
+    void clear() { display_.clear(); touched(); }
+    void set_colours(int foreground, int background) { display_.set_colours(foreground, background); }
+    void locate(int row, int column) { display_.locate(row, column); touched(); }
+    void print(std::string_view text) { display_.print(text); touched(); }
+    void print_line(std::string_view text = {}) { display_.print(text); display_.line_end(); touched(); }
+    void move_to_column(int column) { display_.move_to_column(column); touched(); }
     void print_right_aligned(long long value, int width);
     void print_number(float value);  // the number form
     void beep();
 
-    const TextScreen& screen() const { return screen_; }
+    const TextScreen& screen() const { return display_.text(); }
+    const Display& display() const { return display_; }
     int beep_count() const { return beeps_; }
+
+    // Display hardware: the BIOS byte at 0x463 tells the adapter; a mode that the
+    // adapter cannot show is not set (false). See Display for each operation.
+    std::uint8_t bios_byte(std::uint16_t offset) const { return display_.bios_byte(offset); }
+    bool set_mode(VideoMode mode) { return changed(display_.set_mode(mode)); }
+    bool set_palette(int attribute, int value) { return changed(display_.set_palette(attribute, value)); }
+    void set_map_mask(std::uint8_t planes) { display_.set_map_mask(planes); }
+    void set_read_map(std::uint8_t plane) { display_.set_read_map(plane); }
+    std::size_t copy_out(std::uint16_t segment, std::uint16_t offset, std::span<std::uint8_t> out) const {
+        return display_.copy_out(segment, offset, out);
+    }
+    std::size_t copy_in(std::uint16_t segment, std::uint16_t offset, std::span<const std::uint8_t> in) {
+        return changed(display_.copy_in(segment, offset, in));
+    }
+
+    // Graphics, in physical pixels under the clip (LogicalWindow maps a program's own
+    // coordinates onto them).
+    void set_clip(int x0, int y0, int x1, int y1) { display_.set_clip(x0, y0, x1, y1); }
+    void remove_clip() { display_.remove_clip(); }
+    void clear_clip() { display_.clear_clip(); touched(); }
+    int pixel(PixelPoint at) const { return display_.pixel(at); }
+    void set_pixel(PixelPoint at, int colour) { display_.set_pixel(at, colour); touched(); }
+    void line(PixelPoint from, PixelPoint to, int colour) { display_.line(from, to, colour); touched(); }
+    void box(PixelPoint a, PixelPoint b, int colour) { display_.box(a, b, colour); touched(); }
+    void filled_box(PixelPoint a, PixelPoint b, int colour) { display_.filled_box(a, b, colour); touched(); }
+    void ellipse(PixelPoint centre, double horizontal_radius_px, double vertical_ratio, int colour) {
+        display_.ellipse(centre, horizontal_radius_px, vertical_ratio, colour);
+        touched();
+    }
+    void fill(PixelPoint start, int fill_colour, int border_colour) {
+        display_.fill(start, fill_colour, border_colour);
+        touched();
+    }
 
     // Keyboard. A key without a character arrives as code 0, then its scan code.
     std::uint8_t read_key();                      // waits for one key press
@@ -51,10 +86,15 @@ private:
         if (++touches_unchecked_ >= touches_per_clock_look) present_when_due();
     }
     void present_when_due();
+    template <typename Result>
+    Result changed(Result result) {
+        touched();
+        return result;
+    }
     std::optional<std::uint8_t> take(std::optional<Key> key);
 
     Backend& backend_;
-    TextScreen screen_;
+    Display display_;
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};

@@ -10,7 +10,7 @@
 namespace platform {
 
 struct Pc {
-    explicit Pc(Backend& backend) : console(backend) {}
+    explicit Pc(Backend& backend, Adapter adapter = Adapter::ega) : console(backend, adapter) {}
     Console console;
     DosFiles files;
     Printer printer;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/key.h"
-#include "platform/text_screen.h"
+#include "platform/screen/display.h"
 
 namespace platform {
 
@@ -14,10 +14,11 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Show the current state of the screen. Called whenever the program waits for a key
-    // and at most once a frame while it works; the screen is only borrowed for the call.
-    // Must be cheap when nothing changed.
-    virtual void present(const TextScreen& screen) = 0;
+    // Show the current state of the display (mode, cells or pixels, palette, cursor).
+    // Called whenever the program waits for a key and at most once a frame while it
+    // works; the display is only borrowed for the call. Must be cheap when nothing
+    // changed: Display::generation() tells.
+    virtual void present(const Display& display) = 0;
 
     // The next key. `timeout`: nullopt waits until a key comes, zero only looks, anything
     // else waits at most that long. `working` is true for the polls a program makes while

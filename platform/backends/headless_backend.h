@@ -13,7 +13,7 @@ class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(std::vector<ScriptedKey> script) : script_(std::move(script)) {}
 
-    void present(const TextScreen&) override {}
+    void present(const Display&) override {}
     // A program that waits when the script is used up ends with exit status 3. A poll
     // made while working sees only keys marked as typed ahead.
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
@@ -27,7 +27,7 @@ private:
 // A face for batch builds: no keys at all; a program that waits for one ends with status 2.
 class BatchBackend : public Backend {
 public:
-    void present(const TextScreen&) override {}
+    void present(const Display&) override {}
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
     void beep() override {}
 };

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/backends/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace platform {
 

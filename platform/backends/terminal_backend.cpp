@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/backends/cp437.h"
+#include "platform/screen/cp437.h"
 #include "platform/backends/terminal_keys.h"
 #include "platform/program_end.h"
 
@@ -222,7 +222,9 @@ void TerminalBackend::throw_if_interrupted() {
     if (const int signal_number = signals_.take_ending_signal()) throw interrupted_by(signal_number);
 }
 
-void TerminalBackend::present(const TextScreen& screen) {
+// Shows the text cells, in every mode.
+void TerminalBackend::present(const Display& display) {
+    const TextScreen& screen = display.text();
     throw_if_interrupted();
     if (signals_.take_resize()) read_pending_input();
     if (!repaint_needed_ && &screen == last_screen_ && screen.generation() == last_generation_) return;

@@ -47,7 +47,7 @@ public:
     TerminalBackend(const TerminalBackend&) = delete;
     TerminalBackend& operator=(const TerminalBackend&) = delete;
 
-    void present(const TextScreen& screen) override;
+    void present(const Display& display) override;
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
     void beep() override;
 

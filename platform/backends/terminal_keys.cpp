@@ -4,8 +4,8 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "platform/backends/cp437.h"
 #include "platform/keyboard/pc_keyboard.h"
+#include "platform/screen/cp437.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/backends/cp437.h"
+#include "platform/screen/cp437.h"
 
 #include <array>
 #include <unordered_map>
