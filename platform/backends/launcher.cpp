@@ -14,6 +14,7 @@
 #include "platform/backends/key_script.h"
 #include "platform/backends/screen_dump.h"
 #include "platform/backends/terminal_backend.h"
+#include "platform/backends/window_backend.h"
 #include "platform/program_end.h"
 
 namespace platform {
@@ -57,7 +58,9 @@ PlatformOptions parse_options(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (auto v = value_of(argument, "--interface=")) {
-            if (*v != "terminal" && *v != "headless") throw UsageError("--interface must be terminal or headless");
+            if (*v != "terminal" && *v != "headless" && *v != "window") {
+                throw UsageError("--interface must be terminal, headless or window");
+            }
             options.interface = *v;
         } else if (auto v = value_of(argument, "--keys=")) {
             options.keys += *v;
@@ -92,6 +95,10 @@ std::unique_ptr<Backend> make_backend(const PlatformOptions& options, LaunchSett
     if (settings.batch) return std::make_unique<BatchBackend>();
     std::string interface = options.interface.value_or(isatty(STDOUT_FILENO) ? "terminal" : "headless");
     if (interface == "headless") return std::make_unique<HeadlessBackend>(parse_key_script(options.keys));
+    if (interface == "window") {
+        if (auto reason = window_unavailable_reason()) throw UsageError("cannot open a window: " + *reason);
+        return make_window_backend();
+    }
     return std::make_unique<TerminalBackend>();
 }
 

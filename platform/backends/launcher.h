@@ -1,6 +1,6 @@
 #pragma once
 // Starts a program on the emulated PC, shown through the backend that the command line
-// chooses: --interface=terminal|headless (default: terminal when standard output is a
+// chooses: --interface=terminal|headless|window (default: terminal when standard output is a
 // terminal), --keys=TEXT, --keys-file=FILE, --dump-screen=FILE, --dump-state=FILE,
 // --drive=LETTER=DIR, --printer=FILE. Only a program's main() includes this.
 #include <functional>
