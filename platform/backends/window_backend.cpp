@@ -125,13 +125,17 @@ void WindowBackend::throw_if_ended() const {
 // --- Showing the display.
 
 bool WindowBackend::cursor_shows(Clock::time_point now) const {
-    return display_ != nullptr && !display_->mode_info().graphic && cursor_blink_shows(now - opened_);
+    return display_ != nullptr && !display_->mode_info().graphic && blink_shows(now - opened_, cursor_blink_half_period);
+}
+
+bool WindowBackend::blinking_text_hidden(Clock::time_point now) const {
+    return blinking_text_ && !blink_shows(now - opened_, text_blink_half_period);
 }
 
 bool WindowBackend::frame_wanted(Clock::time_point now) const {
     if (display_ == nullptr) return false;
     return redraw_whole_ || display_ != drawn_display_ || display_->generation() != drawn_generation_ ||
-           cursor_shows(now) != drawn_cursor_;
+           cursor_shows(now) != drawn_cursor_ || blinking_text_hidden(now) != drawn_text_hidden_;
 }
 
 void WindowBackend::present(const Display& display) {
@@ -147,10 +151,13 @@ void WindowBackend::draw_frame_when_due(Clock::time_point now) {
 void WindowBackend::draw_frame(Clock::time_point now) {
     if (display_ != drawn_display_ || display_->generation() != drawn_generation_) {
         render(*display_, picture_);
+        blinking_text_ = has_blinking_text(*display_);
         drawn_display_ = display_;
         drawn_generation_ = display_->generation();
     }
     frame_ = picture_;
+    drawn_text_hidden_ = blinking_text_hidden(now);
+    if (drawn_text_hidden_) hide_blinking_text(*display_, frame_);
     drawn_cursor_ = cursor_shows(now);
     if (drawn_cursor_) draw_text_cursor(*display_, frame_);
     const bool whole = redraw_whole_ || frame_.width_px != shown_.width_px || frame_.height_px != shown_.height_px;
@@ -265,6 +272,7 @@ std::optional<WindowBackend::Clock::time_point> WindowBackend::next_wake(std::op
     std::optional<Clock::time_point> wake = deadline;
     auto earliest = [&wake](Clock::time_point when) { wake = wake ? std::min(*wake, when) : when; };
     if (frame_wanted(now)) earliest(last_frame_ + frame_interval);
+    // The cursor's blinking, which blinking text keeps step with.
     if (display_ != nullptr && !display_->mode_info().graphic) {
         const auto half_periods = (now - opened_) / cursor_blink_half_period;
         earliest(opened_ + (half_periods + 1) * cursor_blink_half_period);

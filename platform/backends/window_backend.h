@@ -53,6 +53,7 @@ private:
     void take_pending_events();
     bool frame_wanted(Clock::time_point now) const;
     bool cursor_shows(Clock::time_point now) const;
+    bool blinking_text_hidden(Clock::time_point now) const;
     void draw_frame_when_due(Clock::time_point now);
     void draw_frame(Clock::time_point now);
     void send_to_window(bool whole);
@@ -68,6 +69,8 @@ private:
     std::uint64_t drawn_generation_ = 0;
     const Display* drawn_display_ = nullptr;
     bool drawn_cursor_ = false;
+    bool blinking_text_ = false;     // the display drawn last has blinking characters
+    bool drawn_text_hidden_ = false;
     bool redraw_whole_ = true;       // the window's surface is new, resized or uncovered
     bool frame_pending_ = false;     // a change waits for its frame
     Clock::time_point last_frame_{};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 #include "platform/backends/window_frame.h"
 #include "platform/backends/window_scaling.h"
@@ -154,12 +155,14 @@ TEST(ChangedRows, FindsTheRunsOfRowsThatDiffer) {
     EXPECT_TRUE(changed_rows(before, before).empty());
 }
 
-TEST(CursorBlink, ShowsForEightFramesThenHidesForEight) {
-    EXPECT_TRUE(cursor_blink_shows(std::chrono::milliseconds{0}));
-    EXPECT_TRUE(cursor_blink_shows(std::chrono::milliseconds{130}));
-    EXPECT_FALSE(cursor_blink_shows(std::chrono::milliseconds{140}));
-    EXPECT_FALSE(cursor_blink_shows(std::chrono::milliseconds{260}));
-    EXPECT_TRUE(cursor_blink_shows(std::chrono::milliseconds{270}));
+TEST(Blinking, TheCursorEveryEightFramesTextEverySixteen) {
+    using std::chrono::milliseconds;
+    for (const auto& [since_ms, cursor, text] : {std::tuple{0, true, true}, {130, true, true}, {140, false, true},
+                                                 {260, false, true}, {270, true, false}, {400, false, false},
+                                                 {540, true, true}}) {
+        EXPECT_EQ(blink_shows(milliseconds{since_ms}, cursor_blink_half_period), cursor) << since_ms << " ms";
+        EXPECT_EQ(blink_shows(milliseconds{since_ms}, text_blink_half_period), text) << since_ms << " ms";
+    }
 }
 
 Rgb pixel(const RgbImage& image, int x, int y) { return image.at(x, y); }
@@ -192,6 +195,33 @@ TEST(TextCursor, IsTheMonochromeMonitorsOnAMonochromeAdapter) {
     draw_text_cursor(display, picture);
     EXPECT_EQ(pixel(picture, 0, 11), mono_normal);
     EXPECT_EQ(pixel(picture, 0, 10), Rgb{});
+}
+
+TEST(BlinkingText, HidesInItsBackgroundColourOnly) {
+    Display display;
+    display.set_colours(4 + blink_offset, 2);
+    display.locate(2, 3);
+    display.print("AB");
+    display.set_colours(4, 2);
+    display.print("C");
+    ASSERT_TRUE(has_blinking_text(display));
+    RgbImage picture;
+    render(display, picture);
+    const RgbImage plain = picture;
+    hide_blinking_text(display, picture);
+    const Rgb green = display.palette().rgb(2);
+    for (int y = 0; y < picture.height_px; ++y) {
+        for (int x = 0; x < picture.width_px; ++x) {
+            const bool blinking = y >= 14 && y < 28 && x >= 16 && x < 32;
+            ASSERT_EQ(pixel(picture, x, y), blinking ? green : pixel(plain, x, y)) << "at " << x << "," << y;
+        }
+    }
+}
+
+TEST(BlinkingText, NoneOnAPlainScreen) {
+    Display display;
+    display.print("steady");
+    EXPECT_FALSE(has_blinking_text(display));
 }
 
 TEST(TextCursor, GraphicModesShowNone) {
