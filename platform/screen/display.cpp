@@ -8,7 +8,10 @@
 namespace platform {
 
 Display::Display(Adapter adapter)
-    : adapter_(adapter), mode_(&platform::mode_info(text_mode_of(adapter))), clip_(whole_screen(*mode_)) {
+    : adapter_(adapter),
+      mode_(&platform::mode_info(text_mode_of(adapter))),
+      graphic_(mode_->graphic),
+      clip_(whole_screen(*mode_)) {
     memory_.reset(*mode_);
 }
 
@@ -16,6 +19,7 @@ bool Display::set_mode(VideoMode mode) {
     const ModeInfo& info = platform::mode_info(mode);
     if (!info.settable_on(adapter_)) return false;
     mode_ = &info;
+    graphic_ = info.graphic;
     memory_.reset(info);
     text_.clear();
     palette_.reset();
@@ -37,19 +41,19 @@ bool Display::set_palette(int attribute, int value) {
 
 void Display::clear() {
     text_.clear();
-    if (!graphic()) return;
+    if (!graphic_) return;
     const ModeInfo& m = *mode_;
     const int paper = m.pixel_value(text_.background());
     for (int y = 0; y < m.height_px(); ++y) memory_.fill_span(0, m.width_px() - 1, y, paper);
 }
 
-void Display::line_end() {
-    if (graphic() && text_.cursor_row() >= scrolling_rows) scroll_pixels();
+void Display::line_end_in_pixels() {
+    if (text_.cursor_row() >= scrolling_rows) scroll_pixels();
     text_.line_end();
 }
 
 void Display::move_to_column(int column) {
-    if (!graphic()) {
+    if (!graphic_) {
         text_.move_to_column(column);
         return;
     }
@@ -65,10 +69,10 @@ void Display::move_to_column(int column) {
 void Display::print_into_pixels(std::string_view text) {
     for (const char c : text) {
         if (c == '\r') {
-            line_end();
+            line_end_in_pixels();
             continue;
         }
-        if (text_.cursor_column() > mode_->columns) line_end();
+        if (text_.cursor_column() > mode_->columns) line_end_in_pixels();
         const int row = text_.cursor_row();
         const int column = text_.cursor_column();
         text_.print(std::string_view(&c, 1));
@@ -104,31 +108,31 @@ int Display::pixel(PixelPoint at) const {
 }
 
 void Display::set_pixel(PixelPoint at, int colour) {
-    if (graphic()) draw_pixel(memory_, clip_, at, mode_->pixel_value(colour));
+    if (graphic_) draw_pixel(memory_, clip_, at, mode_->pixel_value(colour));
 }
 
 void Display::line(PixelPoint from, PixelPoint to, int colour) {
-    if (graphic()) draw_line(memory_, clip_, from, to, mode_->pixel_value(colour));
+    if (graphic_) draw_line(memory_, clip_, from, to, mode_->pixel_value(colour));
 }
 
 void Display::box(PixelPoint a, PixelPoint b, int colour) {
-    if (graphic()) draw_box(memory_, clip_, a, b, mode_->pixel_value(colour));
+    if (graphic_) draw_box(memory_, clip_, a, b, mode_->pixel_value(colour));
 }
 
 void Display::filled_box(PixelPoint a, PixelPoint b, int colour) {
-    if (graphic()) fill_box(memory_, clip_, a, b, mode_->pixel_value(colour));
+    if (graphic_) fill_box(memory_, clip_, a, b, mode_->pixel_value(colour));
 }
 
 void Display::ellipse(PixelPoint centre, double horizontal_radius_px, double vertical_ratio, int colour) {
-    if (graphic()) draw_ellipse(memory_, clip_, centre, horizontal_radius_px, vertical_ratio, mode_->pixel_value(colour));
+    if (graphic_) draw_ellipse(memory_, clip_, centre, horizontal_radius_px, vertical_ratio, mode_->pixel_value(colour));
 }
 
 void Display::fill(PixelPoint start, int fill_colour, int border_colour) {
-    if (graphic()) boundary_fill(memory_, clip_, start, mode_->pixel_value(fill_colour), mode_->pixel_value(border_colour));
+    if (graphic_) boundary_fill(memory_, clip_, start, mode_->pixel_value(fill_colour), mode_->pixel_value(border_colour));
 }
 
 void Display::clear_clip() {
-    if (graphic()) fill_box(memory_, clip_, {clip_.left, clip_.top}, {clip_.right, clip_.bottom}, 0);
+    if (graphic_) fill_box(memory_, clip_, {clip_.left, clip_.top}, {clip_.right, clip_.bottom}, 0);
 }
 
 }  // namespace platform

@@ -45,13 +45,19 @@ public:
     void clear();  // the whole screen (the clip does not apply), cursor to 1,1
     void set_colours(int foreground, int background) { text_.set_colours(foreground, background); }
     void locate(int row, int column) { text_.locate(row, column); }
+    // Text modes take the shortest way: a compiler showing its source prints here.
     void print(std::string_view text) {
-        if (mode_->graphic)
+        if (graphic_)
             print_into_pixels(text);
         else
             text_.print(text);
     }
-    void line_end();
+    void line_end() {
+        if (graphic_)
+            line_end_in_pixels();
+        else
+            text_.line_end();
+    }
     void move_to_column(int column);
 
     // --- Palette. Attribute 0-15, EGA colour value 0-63; false (nothing changed) for
@@ -93,12 +99,13 @@ public:
 
 private:
     void print_into_pixels(std::string_view text);
+    void line_end_in_pixels();
     void draw_cell(int row, int column);  // 1-based, from the text screen's cell
     void scroll_pixels();                  // rows 2-24 up one row, row 24 blanked
-    bool graphic() const { return mode_->graphic; }
 
     Adapter adapter_;
     const ModeInfo* mode_;
+    bool graphic_;  // mode_->graphic, kept at hand for the text path
     TextScreen text_;
     VideoMemory memory_;
     Palette palette_;

@@ -126,13 +126,19 @@ void boundary_fill(VideoMemory& memory, const ClipRect& clip, PixelPoint start, 
     if (!clip.contains(start.x, start.y) || memory.pixel(start.x, start.y) == border) return;
     const int width = clip.right - clip.left + 1;
     const int height = clip.bottom - clip.top + 1;
-    // Pixels already filled: a fill colour other than the border colour could otherwise
-    // be met again and again.
-    std::vector<bool> filled(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    auto index = [&](int x, int y) {
-        return static_cast<std::size_t>(y - clip.top) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x - clip.left);
+    // What each pixel of the clip is to the fill, read when first needed: open, border,
+    // or already filled (a fill colour other than the border colour could otherwise be
+    // met again and again).
+    enum : std::uint8_t { unread, open, wall, filled };
+    std::vector<std::uint8_t> state(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), unread);
+    auto at = [&](int x, int y) -> std::uint8_t& {
+        return state[static_cast<std::size_t>(y - clip.top) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x - clip.left)];
     };
-    auto open = [&](int x, int y) { return !filled[index(x, y)] && memory.pixel(x, y) != border; };
+    auto is_open = [&](int x, int y) {
+        std::uint8_t& pixel_state = at(x, y);
+        if (pixel_state == unread) pixel_state = memory.pixel(x, y) == border ? wall : open;
+        return pixel_state == open;
+    };
 
     // A seed is pushed for the first open pixel of each run next to a filled span; a
     // pixel lies in at most one span of the row above and one of the row below, so the
@@ -141,20 +147,20 @@ void boundary_fill(VideoMemory& memory, const ClipRect& clip, PixelPoint start, 
     while (!seeds.empty()) {
         const PixelPoint seed = seeds.back();
         seeds.pop_back();
-        if (!open(seed.x, seed.y)) continue;
+        if (!is_open(seed.x, seed.y)) continue;
         int left = seed.x;
-        while (left > clip.left && open(left - 1, seed.y)) --left;
+        while (left > clip.left && is_open(left - 1, seed.y)) --left;
         int right = seed.x;
-        while (right < clip.right && open(right + 1, seed.y)) ++right;
+        while (right < clip.right && is_open(right + 1, seed.y)) ++right;
         memory.fill_span(left, right, seed.y, fill);
-        for (int x = left; x <= right; ++x) filled[index(x, seed.y)] = true;
+        for (int x = left; x <= right; ++x) at(x, seed.y) = filled;
         for (int y : {seed.y - 1, seed.y + 1}) {
             if (y < clip.top || y > clip.bottom) continue;
             bool in_run = false;
             for (int x = left; x <= right; ++x) {
-                const bool is_open = open(x, y);
-                if (is_open && !in_run) seeds.push_back({x, y});
-                in_run = is_open;
+                const bool open_here = is_open(x, y);
+                if (open_here && !in_run) seeds.push_back({x, y});
+                in_run = open_here;
             }
         }
     }

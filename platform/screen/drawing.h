@@ -39,8 +39,8 @@ void draw_ellipse(VideoMemory& memory, const ClipRect& clip, PixelPoint centre, 
 // Boundary fill: from `start`, every pixel reachable through horizontal and vertical
 // neighbours without crossing a pixel of value `border` and without leaving the clip
 // takes `fill`. A start on the border or outside the clip fills nothing. Scanline spans,
-// no recursion; its working memory never exceeds a bit per pixel of the clip plus a
-// stack of spans bounded by the clip's area.
+// no recursion; its working memory is a byte per pixel of the clip and a stack of at
+// most two seeds per pixel of it.
 void boundary_fill(VideoMemory& memory, const ClipRect& clip, PixelPoint start, int fill, int border);
 
 }  // namespace platform

@@ -19,7 +19,7 @@ void render_pixels(const Display& display, RgbImage& image) {
     const ModeInfo& m = display.mode_info();
     const VideoMemory& memory = display.memory();
     std::array<Rgb, palette_attributes> colours{};
-    for (int value = 0; value < m.colours; ++value) {
+    for (int value = 0; value < m.colours && value < palette_attributes; ++value) {
         if (m.colouring == Colouring::two_colour)
             colours[static_cast<std::size_t>(value)] = value ? cga_white : Rgb{};
         else

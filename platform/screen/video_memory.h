@@ -43,6 +43,7 @@ public:
     // The offset of the first byte of scan line `y` (inside the screen).
     std::size_t line_offset(int y) const {
         const int banks = mode_->banks;
+        if (banks == 1) return static_cast<std::size_t>(y * mode_->bytes_per_line);
         return static_cast<std::size_t>((y % banks) * mode_->bank_size_bytes + (y / banks) * mode_->bytes_per_line);
     }
 
@@ -69,7 +70,8 @@ public:
     // Byte copies at a real-mode address (segment * 16 + offset) into or out of the
     // current mode's memory window. Only the bytes that fall inside the window move;
     // the rest of `out` is set to 0 and the rest of `in` is dropped, so no copy ever
-    // reaches past video memory. Return how many bytes moved.
+    // reaches past video memory. Return how many bytes moved. The caller owns both
+    // buffers; they are used only during the call.
     std::size_t copy_out(std::uint16_t segment, std::uint16_t offset, std::span<std::uint8_t> out) const;
     std::size_t copy_in(std::uint16_t segment, std::uint16_t offset, std::span<const std::uint8_t> in);
 
