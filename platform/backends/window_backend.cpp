@@ -27,6 +27,10 @@ constexpr const char* window_closed_reason = "window closed";
 
 // A monitor of the time refreshed 60 times a second; drawing more often shows nothing more.
 constexpr std::chrono::microseconds frame_interval{16'667};
+// A signal cannot end SDL's wait for events (it may reach another of SDL's threads), so
+// the wait ends this often to look whether one came: that long at most, Ctrl-C in the
+// terminal that started the program takes to end it.
+constexpr std::chrono::milliseconds longest_wait{250};
 // A program at work polls for a key far more often than anyone types; looking at the
 // window's events costs a round of system calls, so a poll that never waits looks at most
 // this often. Keys typed meanwhile wait in the window system.
@@ -45,6 +49,10 @@ std::optional<std::string> missing_display() {
 void set_hints() {
     // A program waiting for a key must not keep the desktop awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Signals are the backend's own business (WindowSignals); SDL would make every one a
+    // quit event, telling neither which signal came nor leaving a background job's
+    // ignored Ctrl-C ignored.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A desktop compositor keeps working while the window is shown: it is no game.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
@@ -95,7 +103,6 @@ WindowBackend::WindowBackend(const std::string& title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(reason);
     }
-    signals_.emplace();
     right_alt_is_altgr_ = SDL_GetKeyFromScancode(SDL_SCANCODE_RALT) == SDLK_MODE;
     SDL_StartTextInput();
 }
@@ -103,12 +110,11 @@ WindowBackend::WindowBackend(const std::string& title) {
 WindowBackend::~WindowBackend() {
     if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
     SDL_DestroyWindow(window_);
-    signals_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowBackend::throw_if_ended() const {
-    if (const int signal_number = signals_->ending_signal()) {
+    if (const int signal_number = signals_.ending_signal()) {
         throw ProgramEnd{signal_number == SIGINT ? exit_status::interrupted : exit_status_for_signal(signal_number),
                          interrupted_reason};
     }
@@ -304,15 +310,10 @@ std::optional<Key> WindowBackend::next_key(std::optional<std::chrono::millisecon
         beeper_.close_when_done();
         if (deadline && now >= *deadline) return std::nullopt;
 
+        const auto wake = std::min(next_wake(deadline, now).value_or(now + longest_wait), now + longest_wait);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
         SDL_Event event;
-        int got = 0;
-        if (const auto wake = next_wake(deadline, now)) {
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - now);
-            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, wait.count())));
-        } else {
-            got = SDL_WaitEvent(&event);
-        }
-        if (got != 0) {
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, wait.count()))) != 0) {
             handle(event);
             take_pending_events();
         }

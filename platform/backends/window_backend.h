@@ -61,7 +61,7 @@ private:
     void toggle_full_screen();
 
     SDL_Window* window_ = nullptr;
-    std::optional<WindowSignals> signals_;
+    WindowSignals signals_;
     Beeper beeper_;
     const Clock::time_point opened_ = Clock::now();
 

@@ -1,14 +1,13 @@
 #pragma once
-// Ctrl-C, SIGTERM and SIGHUP for a program shown in a window. SDL turns SIGINT and
-// SIGTERM into a quit event, which is what ends its wait for events; these handlers note
-// which signal came first (for the exit status) and hand every ending signal, SIGHUP too,
-// to SDL's handler so that the wait ends. The backend then unwinds the program from
-// ordinary code, so that every file is closed.
+// Ctrl-C, SIGTERM and SIGHUP for a program shown in a window. The handlers only note the
+// first ending signal; the backend looks at the note between its waits for events and
+// unwinds the program from ordinary code, so that every file is closed. A signal the
+// program was started with ignored (a background job's Ctrl-C, nohup's SIGHUP) stays
+// ignored.
 namespace platform {
 
 class WindowSignals {
 public:
-    // Call after SDL_Init, which puts SDL's handlers in place.
     WindowSignals();
     // Puts back the handlers that were there before.
     ~WindowSignals();

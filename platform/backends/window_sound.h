@@ -2,9 +2,8 @@
 // The PC's beep in the window: a short tone through the sound device, opened only while
 // it sounds (an open device keeps a thread of SDL's awake). Without a sound device the
 // caller shows the beep another way.
-#include <SDL_audio.h>
-
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -28,7 +27,7 @@ public:
 private:
     bool open();
 
-    SDL_AudioDeviceID device_ = 0;
+    std::uint32_t device_ = 0;  // SDL's device id; 0 while none is open
     int rate_hz_ = 0;
     bool subsystem_started_ = false;
     bool unavailable_ = false;
