@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* no_display_reason =
     "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-constexpr const char* unreachable_display = "the window system cannot be reached: ";
+constexpr const char* unreachable_display = "the window system cannot be reached";
 constexpr const char* window_refused = "the window system refused a window: ";
 constexpr const char* window_closed_reason = "window closed";
 
@@ -41,9 +41,27 @@ bool environment_names(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-std::optional<std::string> missing_display() {
-    if (environment_names("DISPLAY") || environment_names("WAYLAND_DISPLAY")) return std::nullopt;
-    return no_display_reason;
+// The window systems SDL may open a window on, each where the environment names a display
+// of it. SDL's other drivers (a console's frame buffer, a window in memory only) show
+// nobody anything.
+struct WindowSystem {
+    const char* display_variable;
+    const char* sdl_driver;
+};
+constexpr WindowSystem window_systems[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+
+// Starts SDL's video on the first window system that answers; the reason when none does.
+std::optional<std::string> start_video() {
+    std::string failures;
+    for (const WindowSystem& system : window_systems) {
+        if (!environment_names(system.display_variable)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, system.sdl_driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return std::nullopt;
+        failures += std::string(failures.empty() ? " (" : "; ") + system.display_variable + "=" +
+                    std::getenv(system.display_variable) + ": " + SDL_GetError();
+    }
+    if (failures.empty()) return no_display_reason;
+    return unreachable_display + failures + ")";
 }
 
 void set_hints() {
@@ -71,9 +89,8 @@ SDL_Rect sdl_rect(const WindowRect& rect) { return SDL_Rect{rect.x, rect.y, rect
 }  // namespace
 
 std::optional<std::string> window_unavailable_reason() {
-    if (auto missing = missing_display()) return missing;
     set_hints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(unreachable_display) + SDL_GetError();
+    if (auto failure = start_video()) return failure;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return std::nullopt;
 }
@@ -83,9 +100,8 @@ std::unique_ptr<Backend> make_window_backend() {
 }
 
 WindowBackend::WindowBackend(const std::string& title) {
-    if (auto missing = missing_display()) throw std::runtime_error(*missing);
     set_hints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string(unreachable_display) + SDL_GetError());
+    if (auto failure = start_video()) throw std::runtime_error(*failure);
 
     // X11 sends the window's pixels itself (through shared memory), rows at a time; SDL
     // would otherwise go through OpenGL, which without a graphics card means a software
