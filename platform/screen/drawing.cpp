@@ -88,9 +88,10 @@ void fill_box(VideoMemory& memory, const ClipRect& clip, PixelPoint a, PixelPoin
 void draw_ellipse(VideoMemory& memory, const ClipRect& clip, PixelPoint centre, double horizontal_radius_px,
                   double vertical_ratio, int value) {
     if (clip.empty()) return;
-    // Far larger than any screen, small enough to compute with in an int.
-    constexpr double largest_radius_px = far_off_px;
-    auto radius = [&](double r) { return std::isnan(r) ? 0L : std::lround(std::min(std::abs(r), largest_radius_px)); };
+    centre = within_reach(centre);
+    auto radius = [](double r) {
+        return std::isnan(r) ? 0L : std::lround(std::min(std::abs(r), static_cast<double>(far_off_px)));
+    };
     const long a = radius(horizontal_radius_px);
     const long b = radius(std::abs(horizontal_radius_px) * std::abs(vertical_ratio));
     // The outline is the edge of the digital ellipse: on row y (from the centre), the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,22 @@ TEST(Drawing, ClipsOffTheScreenAreEmpty) {
     draw_line(patch.memory, ClipRect{}, {0, 0}, {9, 6}, 1);
     fill_box(patch.memory, ClipRect{}, {0, 0}, {9, 6}, 1);
     EXPECT_EQ(patch.art(), Art(7, ".........."));
+}
+
+TEST(Drawing, AbsurdPositionsAndSizesDrawOnlyWhatFallsInside) {
+    Patch patch;
+    const ClipRect clip{0, 0, 9, 6};
+    constexpr int huge = std::numeric_limits<int>::max();
+    draw_line(patch.memory, clip, {-huge, 3}, {huge, 3}, 1);
+    draw_box(patch.memory, clip, {-huge, -huge}, {huge, huge}, 2);
+    fill_box(patch.memory, clip, {huge, huge}, {huge - 1, huge - 1}, 3);
+    draw_ellipse(patch.memory, clip, {huge, 0}, 3, 1.0, 4);
+    draw_ellipse(patch.memory, clip, {4, 3}, 1e300, 1.0, 7);  // its outline lies far outside
+    draw_ellipse(patch.memory, clip, {4, 3}, std::nan(""), 1.0, 5);
+    draw_ellipse(patch.memory, clip, {4, 3}, 1e300, 0.0, 6);
+    const Art expected = {"..........", "..........", "..........", "6666666666", "..........", "..........", ".........."};
+    EXPECT_EQ(patch.art(), expected) << "the flat ellipse covers the line; the rest lies outside the clip";
+    EXPECT_EQ(patch.memory.pixel(10, 3), 0);
 }
 
 TEST(Drawing, EllipsesAreClosedAndAsWideAsTheirRadii) {
