@@ -118,5 +118,31 @@ int main(int argc, char** argv) {
         std::printf("| %s | %.0f us | %.0f us | %.0f us | %.0f us |\n", c.name, shown.median_us, shown.mean_us,
                     shown.slowest_us, figures_of(render_times).median_us);
     }
+
+    // A program at work presents at most every 16 ms (the console's pace); the face shows
+    // at most 60 frames a second of it. A present that draws takes far longer than one that
+    // finds its frame not yet due, which tells them apart.
+    {
+        Display display;
+        display.set_mode(platform::VideoMode::ega);
+        window->present(display);
+        constexpr std::chrono::milliseconds console_pace{16};
+        constexpr std::chrono::seconds working_time{3};
+        constexpr double drawn_threshold_us = 100;
+        int drawn = 0;
+        int presents = 0;
+        const auto start = Clock::now();
+        for (int frame = 0; Clock::now() - start < working_time; ++frame) {
+            std::this_thread::sleep_until(start + frame * console_pace);
+            fill_screen(display, frame % 16);
+            const auto before = Clock::now();
+            window->present(display);
+            ++presents;
+            if (microseconds(Clock::now() - before) > drawn_threshold_us) ++drawn;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf("\nA program at work presenting every %lld ms: %d of %d presents drawn, %.1f frames a second.\n",
+                    static_cast<long long>(console_pace.count()), drawn, presents, drawn / seconds);
+    }
     return 0;
 }

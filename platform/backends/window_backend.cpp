@@ -167,7 +167,7 @@ void WindowBackend::present(const Display& display) {
 }
 
 void WindowBackend::draw_frame_when_due(Clock::time_point now) {
-    if (frame_wanted(now) && now - last_frame_ >= frame_interval) draw_frame(now);
+    if (frame_wanted(now) && now >= next_frame_due_) draw_frame(now);
 }
 
 void WindowBackend::draw_frame(Clock::time_point now) {
@@ -185,7 +185,11 @@ void WindowBackend::draw_frame(Clock::time_point now) {
     const bool whole = redraw_whole_ || frame_.width_px != shown_.width_px || frame_.height_px != shown_.height_px;
     send_to_window(whole);
     redraw_whole_ = false;
-    last_frame_ = now;
+    // Frames keep to a grid of 60 a second, so that a program presenting every 16 ms while
+    // it works is shown at 60 frames, not every other time at 30; after a pause the grid
+    // starts again from now.
+    next_frame_due_ += frame_interval;
+    if (next_frame_due_ <= now) next_frame_due_ = now + frame_interval;
 }
 
 // Enlarges what changed since the last frame (everything when `whole`) into the window's
@@ -293,7 +297,7 @@ std::optional<WindowBackend::Clock::time_point> WindowBackend::next_wake(std::op
                                                                          Clock::time_point now) const {
     std::optional<Clock::time_point> wake = deadline;
     auto earliest = [&wake](Clock::time_point when) { wake = wake ? std::min(*wake, when) : when; };
-    if (frame_wanted(now)) earliest(last_frame_ + frame_interval);
+    if (frame_wanted(now)) earliest(next_frame_due_);
     // The cursor's blinking, which blinking text keeps step with.
     if (display_ != nullptr && !display_->mode_info().graphic) {
         const auto half_periods = (now - opened_) / cursor_blink_half_period;

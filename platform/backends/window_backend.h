@@ -73,7 +73,7 @@ private:
     bool drawn_text_hidden_ = false;
     bool redraw_whole_ = true;       // the window's surface is new, resized or uncovered
     bool frame_pending_ = false;     // a change waits for its frame
-    Clock::time_point last_frame_{};
+    Clock::time_point next_frame_due_{};
     RgbImage picture_;               // render() of the display
     RgbImage frame_;                 // the picture with the cursor: what the window should show
     RgbImage shown_;                 // what it shows
