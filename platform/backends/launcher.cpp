@@ -96,8 +96,12 @@ std::unique_ptr<Backend> make_backend(const PlatformOptions& options, LaunchSett
     std::string interface = options.interface.value_or(isatty(STDOUT_FILENO) ? "terminal" : "headless");
     if (interface == "headless") return std::make_unique<HeadlessBackend>(parse_key_script(options.keys));
     if (interface == "window") {
-        if (auto reason = window_unavailable_reason()) throw UsageError("cannot open a window: " + *reason);
-        return make_window_backend();
+        try {
+            if (auto reason = window_unavailable_reason()) throw std::runtime_error(*reason);
+            return make_window_backend();
+        } catch (const std::runtime_error& e) {
+            throw UsageError(std::string("cannot open a window: ") + e.what());
+        }
     }
     return std::make_unique<TerminalBackend>();
 }

@@ -1,9 +1,9 @@
 #include "platform/backends/window_backend.h"
 
 #include <SDL.h>
+#include <errno.h>  // program_invocation_short_name
 
 #include <algorithm>
-#include <errno.h>  // program_invocation_short_name
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -32,8 +32,8 @@ constexpr std::chrono::microseconds frame_interval{16'667};
 // terminal that started the program takes to end it.
 constexpr std::chrono::milliseconds longest_wait{250};
 // A program at work polls for a key far more often than anyone types; looking at the
-// window's events costs a round of system calls, so a poll that never waits looks at most
-// this often. Keys typed meanwhile wait in the window system.
+// window's events costs a round of system calls, so a poll that never waits (and a
+// present) looks at most this often. Keys typed meanwhile wait in the window system.
 constexpr std::chrono::milliseconds working_look_interval{5};
 
 bool environment_names(const char* variable) {
@@ -116,7 +116,7 @@ WindowBackend::WindowBackend(const std::string& title) {
                                monitor_height_px(width) * scale, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         const std::string reason = std::string(window_refused) + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
         throw std::runtime_error(reason);
     }
     right_alt_is_altgr_ = SDL_GetKeyFromScancode(SDL_SCANCODE_RALT) == SDLK_MODE;
@@ -124,9 +124,11 @@ WindowBackend::WindowBackend(const std::string& title) {
 }
 
 WindowBackend::~WindowBackend() {
+    beeper_.close();
     if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // All of SDL, the connections it opened on its own (the desktop's message bus) too.
+    SDL_Quit();
 }
 
 void WindowBackend::throw_if_ended() const {
@@ -163,7 +165,12 @@ bool WindowBackend::frame_wanted(Clock::time_point now) const {
 void WindowBackend::present(const Display& display) {
     throw_if_ended();
     display_ = &display;
-    draw_frame_when_due(Clock::now());
+    // A program that works for long without asking for keys still gets its window
+    // redrawn when uncovered or resized, and ended when it is closed.
+    const auto now = Clock::now();
+    look_at_events(now);
+    throw_if_ended();
+    draw_frame_when_due(now);
 }
 
 void WindowBackend::draw_frame_when_due(Clock::time_point now) {
@@ -293,6 +300,13 @@ void WindowBackend::take_pending_events() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
+bool WindowBackend::look_at_events(Clock::time_point now) {
+    if (now - last_look_ < working_look_interval) return false;
+    last_look_ = now;
+    take_pending_events();
+    return true;
+}
+
 std::optional<WindowBackend::Clock::time_point> WindowBackend::next_wake(std::optional<Clock::time_point> deadline,
                                                                          Clock::time_point now) const {
     std::optional<Clock::time_point> wake = deadline;
@@ -311,10 +325,7 @@ std::optional<Key> WindowBackend::next_key(std::optional<std::chrono::millisecon
                                            [[maybe_unused]] bool working) {
     if (timeout && timeout->count() == 0 && keys_.empty()) {
         throw_if_ended();
-        const auto now = Clock::now();
-        if (now - last_look_ < working_look_interval) return std::nullopt;
-        last_look_ = now;
-        take_pending_events();
+        if (!look_at_events(Clock::now())) return std::nullopt;
     }
     std::optional<Clock::time_point> deadline;
     if (timeout) deadline = Clock::now() + *timeout;

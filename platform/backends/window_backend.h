@@ -51,6 +51,8 @@ private:
     void throw_if_ended() const;
     void handle(const SDL_Event& event);
     void take_pending_events();
+    // Takes the pending events unless that was done less than a moment ago; whether it did.
+    bool look_at_events(Clock::time_point now);
     bool frame_wanted(Clock::time_point now) const;
     bool cursor_shows(Clock::time_point now) const;
     bool blinking_text_hidden(Clock::time_point now) const;
@@ -85,7 +87,7 @@ private:
     bool full_screen_ = false;
     enum class Ending { none, window_closed, interrupted };
     Ending ending_ = Ending::none;
-    Clock::time_point last_look_{};  // at the events, by a poll that never waits
+    Clock::time_point last_look_{};  // at the events, by a present or a poll that never waits
 };
 
 }  // namespace platform

@@ -32,9 +32,11 @@ std::vector<std::int16_t> beep_samples(int rate_hz) {
 
 }  // namespace
 
-Beeper::~Beeper() {
+void Beeper::close() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
+    device_ = 0;
     if (subsystem_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_started_ = false;
 }
 
 bool Beeper::open() {

@@ -11,7 +11,7 @@ namespace platform {
 class Beeper {
 public:
     Beeper() = default;
-    ~Beeper();
+    ~Beeper() { close(); }
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
@@ -23,6 +23,8 @@ public:
     std::optional<std::chrono::steady_clock::time_point> next_check() const;
     // Closes the device once the tones queued on it have played.
     void close_when_done();
+    // Stops any tone and lets go of the sound device and SDL's sound.
+    void close();
 
 private:
     bool open();

@@ -1,4 +1,6 @@
 // Why the window face cannot start, said before it tries (the launcher shows the reason).
+// A display that does not answer is tried in tests/window/window_test.sh: reaching for one
+// starts SDL, whose message bus library keeps memory that the sanitizer build reports.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,14 +42,6 @@ TEST(WindowUnavailable, WithoutADisplayInTheEnvironment) {
     EXPECT_EQ(window_unavailable_reason(),
               "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     EXPECT_THROW(make_window_backend(), std::runtime_error);
-}
-
-TEST(WindowUnavailable, WhenTheDisplayNamedCannotBeReached) {
-    ScopedVariable x11("DISPLAY", ":65000");
-    ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
-    const std::optional<std::string> reason = window_unavailable_reason();
-    ASSERT_TRUE(reason);
-    EXPECT_EQ(reason->rfind("the window system cannot be reached (DISPLAY=:65000: ", 0), 0U) << *reason;
 }
 
 }  // namespace

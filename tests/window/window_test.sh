@@ -25,6 +25,9 @@ program="$(realpath "$1")"
 check="$(realpath "$2")"
 close_window="$(realpath "$3")"
 
+# A sanitizer build reports what the system's libraries keep at exit; only that is overlooked.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leak_suppressions.txt:print_suppressions=0"
+
 # The screen is large enough for the window to open at twice the monitor shape.
 readonly screen_size=1600x1200x24
 readonly timeout_s=15
@@ -63,6 +66,13 @@ ega_text='Hi é'
 cga_script='{LEFT}2ok'
 cga_typing=(key --delay 40 Left shift+Down)
 cga_text='ok'
+
+# A display that does not answer: the program says so and starts nothing.
+status=0
+DISPLAY=:65000 "$program" --interface=window 2>unreachable.err || status=$?
+((status == 2)) || fail "with no X server to reach the program ended with status $status, not 2"
+grep -qF "cannot open a window: the window system cannot be reached (DISPLAY=:65000: " unreachable.err ||
+    fail "with no X server to reach the program said: $(cat unreachable.err)"
 
 "$program" --interface=headless --keys="$ega_script{ESC}" --picture=ega.png --log=EGA.LOG ||
     fail "the headless EGA run ended with status $?"
