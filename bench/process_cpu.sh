@@ -21,15 +21,15 @@ cpu_ns() {
 core_shares() {
     local seconds="$1" pid
     shift
-    local -a start_ns=()
-    for pid in "$@"; do start_ns+=("$(cpu_ns "$pid")"); done
+    local -a begin_ns=()
+    for pid in "$@"; do begin_ns+=("$(cpu_ns "$pid")"); done
     local start_time end_time
     start_time="$(date +%s.%N)"
     sleep "$seconds"
     end_time="$(date +%s.%N)"
     local i=0
     for pid in "$@"; do
-        awk -v ns=$(($(cpu_ns "$pid") - start_ns[i])) -v t0="$start_time" -v t1="$end_time" \
+        awk -v ns=$(($(cpu_ns "$pid") - begin_ns[i])) -v t0="$start_time" -v t1="$end_time" \
             'BEGIN { printf "%.2f\n", 100 * ns / 1e9 / (t1 - t0) }'
         i=$((i + 1))
     done
