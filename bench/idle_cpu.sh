@@ -18,6 +18,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 # shellcheck source=../tests/terminal/tmux_harness.sh
 source "$root/tests/terminal/tmux_harness.sh"
+# shellcheck source=process_cpu.sh
+source "$here/process_cpu.sh"
 
 seconds=5
 steps=()
@@ -50,25 +52,10 @@ done
 pid="$(_tmux display-message -p -t "$session" '#{pane_pid}')"
 while child="$(pgrep -P "$pid" | head -n 1)" && [[ -n "$child" ]]; do pid="$child"; done
 
-# The process's processor time in nanoseconds: from /proc/PID/schedstat where the kernel
-# keeps it (to the nanosecond), else from utime + stime in /proc/PID/stat (clock ticks).
-ticks_per_second="$(getconf CLK_TCK)"
-cpu_ns() {
-    local on_cpu stat
-    if read -r on_cpu _ 2>/dev/null < "/proc/$pid/schedstat"; then
-        echo "$on_cpu"
-        return
-    fi
-    stat="$(< "/proc/$pid/stat")"
-    # The fields after the command name, which may itself hold blanks and parentheses.
-    read -r -a fields <<< "${stat##*) }"
-    echo $(((fields[11] + fields[12]) * 1000000000 / ticks_per_second))  # utime and stime
-}
-
-start_ns="$(cpu_ns)"
+start_ns="$(cpu_ns "$pid")"
 start_time="$(date +%s.%N)"
 sleep "$seconds"
-end_ns="$(cpu_ns)"
+end_ns="$(cpu_ns "$pid")"
 end_time="$(date +%s.%N)"
 
 awk -v ns=$((end_ns - start_ns)) -v t0="$start_time" -v t1="$end_time" \

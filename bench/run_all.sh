@@ -29,4 +29,10 @@ echo "## Source display in a terminal"
 echo
 echo "## Idle processor use"
 "$here/idle_cpu_all.sh" "$build" || status=1
+echo
+echo "## Presenting in the window"
+"$here/window_present.sh" "$build" || status=1
+echo
+echo "## Idle processor use in the window"
+"$here/idle_cpu_window.sh" "$build" || status=1
 exit "$status"

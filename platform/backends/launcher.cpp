@@ -210,7 +210,8 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
         return usage_status;
     } catch (const FaceUnavailable& e) {
         std::cerr << program_name << ": cannot start the " << e.face << " interface: " << e.reason
-                  << "\n(use --interface=headless with a key script to run without a terminal)\n";
+                  << "\n(use --interface=headless with a key script to run without a "
+                  << (e.face == "window" ? "display" : "terminal") << ")\n";
         return usage_status;
     }
 
