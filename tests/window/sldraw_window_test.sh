@@ -57,16 +57,10 @@ window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^sldr
     fail "no window within ${timeout_s}s"
 xdotool windowfocus --sync "$window"
 
-# The cursor blinks in the window; a screenshot between two blinks shows the picture alone.
 expect_window() {
     local picture="$1" what="$2"
-    for ((i = 0; i < timeout_s * 10; ++i)); do
-        xwd -silent -id "$window" >shot.xwd
-        "$check" shot.xwd "$picture" 2>difference && return 0
-        sleep 0.1
-    done
-    "$check" shot.xwd "$picture" --save="shot-$what.png" 2>difference || true
-    fail "$what: the window does not show $picture: $(cat difference) (screenshot in shot-$what.png)"
+    xvfb_window_shows "$check" "$window" "$picture" "$what" "$timeout_s" ||
+        fail "$what: the window does not show $picture: $(cat difference) (screenshot in shot-$what.png)"
 }
 
 xdotool type --delay 60 "bf14"

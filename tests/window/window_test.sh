@@ -88,13 +88,8 @@ xdotool windowfocus --sync "$window"
 # The window shows PICTURE (checked until it does, or the time is up).
 expect_window() {
     local picture="$1" what="$2"
-    for ((i = 0; i < timeout_s * 4; ++i)); do
-        xwd -silent -id "$window" >shot.xwd
-        "$check" shot.xwd "$picture" 2>difference && return 0
-        sleep 0.25
-    done
-    "$check" shot.xwd "$picture" --save="shot-$what.png" 2>difference || true
-    fail "$what: the window does not show $picture: $(cat difference) (screenshot in shot-$what.png)"
+    xvfb_window_shows "$check" "$window" "$picture" "$what" "$timeout_s" ||
+        fail "$what: the window does not show $picture: $(cat difference) (screenshot in shot-$what.png)"
 }
 
 xdotool "${ega_typing[@]}"

@@ -40,3 +40,19 @@ xvfb_stop() {
     xvfb_pid=""
     return 0
 }
+
+# xvfb_window_shows CHECK WINDOW PICTURE WHAT TIMEOUT_S: takes screenshots of WINDOW (xwd)
+# until CHECK finds it showing PICTURE, ten a second, so a blinking cursor or a frame
+# still on its way does not fail the comparison. On a timeout saves the last screenshot
+# as shot-WHAT.png, puts the difference in ./difference and fails.
+xvfb_window_shows() {
+    local check="$1" window="$2" picture="$3" what="$4" wait_s="$5"
+    local i
+    for ((i = 0; i < wait_s * 10; ++i)); do
+        xwd -silent -id "$window" >shot.xwd
+        "$check" shot.xwd "$picture" 2>difference && return 0
+        sleep 0.1
+    done
+    "$check" shot.xwd "$picture" --save="shot-$what.png" 2>difference || true
+    return 1
+}
