@@ -10,8 +10,6 @@
 # Steps run in the order given, once the program has started:
 #   --wait-for TEXT   wait until TEXT shows on the screen
 #   --send KEY        send a tmux key (Enter, Down, F1, or literal text)
-#   --pause SECONDS   wait that long (for screens that show no text to wait for, such
-#                     as a graphic screen drawn in half blocks)
 # The figure is taken after the last step, e.g. sloom at its start screen:
 #   bench/idle_cpu.sh --wait-for "(C/M)?" --send c --wait-for "..." -- build/compiler/sloom
 set -euo pipefail
@@ -20,15 +18,17 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 # shellcheck source=../tests/terminal/tmux_harness.sh
 source "$root/tests/terminal/tmux_harness.sh"
+# shellcheck source=process_cpu.sh
+source "$here/process_cpu.sh"
 
 seconds=5
 steps=()
 while (($# > 0)); do
     case "$1" in
-        --wait-for | --send | --pause) steps+=("$1" "$2"); shift 2 ;;
+        --wait-for | --send) steps+=("$1" "$2"); shift 2 ;;
         --seconds) seconds="$2"; shift 2 ;;
         --) shift; break ;;
-        *) echo "usage: $0 [--wait-for TEXT | --send KEY | --pause SECONDS]... [--seconds N] -- COMMAND [ARGUMENT...]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--wait-for TEXT | --send KEY]... [--seconds N] -- COMMAND [ARGUMENT...]" >&2; exit 2 ;;
     esac
 done
 if (($# == 0)); then
@@ -44,7 +44,6 @@ for ((i = 0; i < ${#steps[@]}; i += 2)); do
     case "${steps[i]}" in
         --wait-for) tmux_wait_for "$session" "${steps[i + 1]}" ;;
         --send) tmux_send "$session" "${steps[i + 1]}" ;;
-        --pause) sleep "${steps[i + 1]}" ;;
     esac
 done
 
@@ -53,25 +52,10 @@ done
 pid="$(_tmux display-message -p -t "$session" '#{pane_pid}')"
 while child="$(pgrep -P "$pid" | head -n 1)" && [[ -n "$child" ]]; do pid="$child"; done
 
-# The process's processor time in nanoseconds: from /proc/PID/schedstat where the kernel
-# keeps it (to the nanosecond), else from utime + stime in /proc/PID/stat (clock ticks).
-ticks_per_second="$(getconf CLK_TCK)"
-cpu_ns() {
-    local on_cpu stat
-    if read -r on_cpu _ 2>/dev/null < "/proc/$pid/schedstat"; then
-        echo "$on_cpu"
-        return
-    fi
-    stat="$(< "/proc/$pid/stat")"
-    # The fields after the command name, which may itself hold blanks and parentheses.
-    read -r -a fields <<< "${stat##*) }"
-    echo $(((fields[11] + fields[12]) * 1000000000 / ticks_per_second))  # utime and stime
-}
-
-start_ns="$(cpu_ns)"
+start_ns="$(cpu_ns "$pid")"
 start_time="$(date +%s.%N)"
 sleep "$seconds"
-end_ns="$(cpu_ns)"
+end_ns="$(cpu_ns "$pid")"
 end_time="$(date +%s.%N)"
 
 awk -v ns=$((end_ns - start_ns)) -v t0="$start_time" -v t1="$end_time" \

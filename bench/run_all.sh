@@ -30,6 +30,12 @@ echo
 echo "## Idle processor use"
 "$here/idle_cpu_all.sh" "$build" || status=1
 echo
+echo "## Presenting in the window"
+"$here/window_present.sh" "$build" || status=1
+echo
+echo "## Idle processor use in the window"
+"$here/idle_cpu_window.sh" "$build" || status=1
+echo
 echo "## The editor's picture work against a frame"
 "$build/bench/picture_speed" || status=1
 echo

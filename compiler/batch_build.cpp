@@ -7,6 +7,7 @@
 #include "compiler/compile.h"
 #include "compiler/compile_dialog.h"
 #include "compiler/compile_state.h"
+#include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
 #include "platform/run_time_error.h"
@@ -15,15 +16,11 @@ namespace sloom {
 
 namespace {
 
-constexpr std::string_view drive_option = "--to=";
-constexpr std::string_view display_option = "--display";
-constexpr std::string_view usage_text =
-    "usage: sloom --batch --to=LETTER [--display] [--drive=LETTER=DIR] SOURCE\n"
-    "  compiles SOURCE (\".ADV\" added unless given) onto drive LETTER (A-F)\n";
-
 struct BatchRequest {
     char drive = 0;
     bool display = false;
+    bool quiet = false;
+    bool werror = false;
     std::string source;
 };
 
@@ -34,6 +31,10 @@ std::optional<BatchRequest> parse(const std::vector<std::string>& arguments) {
         if (argument == batch_option) continue;
         if (argument == display_option) {
             request.display = true;
+        } else if (argument == quiet_option) {
+            request.quiet = true;
+        } else if (argument == werror_option) {
+            request.werror = true;
         } else if (argument.starts_with(drive_option)) {
             const std::string letter = letters_in_capitals(argument.substr(drive_option.size()));
             if (letter.size() != 1 || letter[0] < platform::first_drive || letter[0] > platform::last_drive)
@@ -70,7 +71,7 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
         return batch_status::failure;
     }
 
-    BatchReporter reporter;
+    BatchReporter reporter({.quiet = request->quiet, .werror = request->werror});
     CompileState state(pc, reporter, request->source);
     state.monitor = MonitorType::mono;
     start_compilation(state, source_name);
@@ -82,11 +83,9 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
     } catch (const CompilationAbandoned&) {
         return batch_status::source_error;
     } catch (const platform::RunTimeError& error) {
-        reporter.run_time_error(state, error.number);
-        return batch_status::failure;
+        return reporter.run_time_error(state, error.number) ? batch_status::source_error : batch_status::failure;
     }
-    reporter.totals(state);
-    return batch_status::finished;
+    return reporter.finished(state);
 }
 
 }  // namespace sloom

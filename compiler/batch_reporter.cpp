@@ -1,7 +1,9 @@
 #include "compiler/batch_reporter.h"
 
+#include "compiler/batch_build.h"
 #include "compiler/compile_dialog.h"
 #include "compiler/compile_state.h"
+#include "compiler/source_causes.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
 #include "platform/run_time_error.h"
@@ -9,6 +11,8 @@
 namespace sloom {
 
 namespace {
+
+constexpr std::string_view werror_note = "sloom: the warnings fail the build (--werror)\n";
 
 struct ErrorName {
     int number;
@@ -36,13 +40,17 @@ constexpr ErrorName error_names[] = {
     {en::path_not_found, "path not found"},
 };
 
-// The message as one line: the first line, without the carriage return and blanks that
-// some messages carry.
-std::string first_line_of(const SourceError& error) {
-    if (error.lines.empty()) return {};
-    std::string line = error.lines.front();
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    return line;
+// The message as one line: its lines joined by a blank, each without the carriage return
+// and blanks that some of them end in.
+std::string one_line(const SourceError& error) {
+    std::string joined;
+    for (std::string_view line : error.lines) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        if (line.empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += line;
+    }
+    return joined;
 }
 
 }  // namespace
@@ -57,21 +65,39 @@ std::string_view error_description(int error_number) {
 void BatchReporter::source_line_echoed(std::string_view line) { output_ << line << '\n'; }
 
 void BatchReporter::warning(CompileState& state, const std::string& text) {
-    errors_ << source_position(state) << ": warning: " << text << '\n';
+    likely_mistake(current_place(state), text);
+}
+
+void BatchReporter::likely_mistake(const SourcePlace& place, std::string_view text) {
+    ++warnings_;
+    // One piece, so that the line reaches the unbuffered standard error in one write.
+    errors_ << place_text(place) + ": warning: " + std::string(text) + '\n';
 }
 
 void BatchReporter::source_error(CompileState& state, const SourceError& error) {
-    errors_ << source_position(state) << ": error: " << first_line_of(error) << '\n';
+    errors_ << source_position(state) << ": error: " << one_line(error) << '\n';
 }
 
-void BatchReporter::run_time_error(const CompileState& state, int error_number) {
+bool BatchReporter::run_time_error(const CompileState& state, int error_number) {
+    if (const auto cause = source_cause(state, error_number)) {
+        errors_ << place_text(cause->place) << ": error: " << cause->text << '\n';
+        return true;
+    }
     errors_ << source_position(state) << ": error " << error_number << ": " << error_description(error_number)
             << '\n';
+    return false;
 }
 
-void BatchReporter::totals(const CompileState& state) {
-    output_ << command_lines_total_text << command_lines_total(state) << '\n'
-            << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
+int BatchReporter::finished(const CompileState& state) {
+    if (!settings_.quiet) {
+        output_ << command_lines_total_text << command_lines_total(state) << '\n'
+                << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
+    }
+    if (settings_.werror && warnings_ > 0) {
+        errors_ << werror_note;
+        return batch_status::source_error;
+    }
+    return batch_status::finished;
 }
 
 }  // namespace sloom

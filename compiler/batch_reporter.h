@@ -9,24 +9,41 @@
 
 namespace sloom {
 
+struct BatchSettings {
+    bool quiet = false;   // --quiet: no totals
+    bool werror = false;  // --werror: a finished build with warnings fails
+};
+
 class BatchReporter : public Reporter {
 public:
-    explicit BatchReporter(std::ostream& output = std::cout, std::ostream& errors = std::cerr)
-        : output_(output), errors_(errors) {}
+    explicit BatchReporter(BatchSettings settings = {}, std::ostream& output = std::cout,
+                           std::ostream& errors = std::cerr)
+        : settings_(settings), output_(output), errors_(errors) {}
 
     void source_line_echoed(std::string_view line) override;
     void warning(CompileState& state, const std::string& text) override;
-    // The error's first line.
+    void likely_mistake(const SourcePlace& place, std::string_view text) override;
+    // Every line of the message joined into one, as the screen words it (the prompt
+    // that asks for a key left out), so that the docs' table of messages finds it.
     void source_error(CompileState& state, const SourceError& error) override;
 
-    // A run-time failure: "FILE:LINE: error NN: DESCRIPTION".
-    void run_time_error(const CompileState& state, int error_number);
-    // The totals of a finished compilation, as the totals screen names them.
-    void totals(const CompileState& state);
+    // A run-time failure. One that the source caused is an error in the source, told at
+    // the line that caused it with what is wrong ("FILE:LINE: error: TEXT"); returns true
+    // then. Any other: "FILE:LINE: error NN: DESCRIPTION", and false.
+    bool run_time_error(const CompileState& state, int error_number);
+    // A finished compilation: its totals as the totals screen names them (unless quiet).
+    // Returns the build's exit status: finished, or a source error when --werror meets
+    // warnings (which it says).
+    int finished(const CompileState& state);
+
+    // The warnings given so far.
+    long warnings() const { return warnings_; }
 
 private:
+    BatchSettings settings_;
     std::ostream& output_;
     std::ostream& errors_;
+    long warnings_ = 0;
 };
 
 // A short description of a run-time error number, for messages on standard error.

@@ -36,13 +36,14 @@ struct VerbAndNoun {
 VerbAndNoun split_verb_noun(CompileState& state, const std::string& line) {
     const auto first = line.find(' ');
     if (first == std::string::npos) {
-        stop_with_source_error(state, SourceError{{std::string(missing_noun_text) + line},
+        stop_with_source_error(state, SourceError{{std::string(missing_noun_text) + line}, {},
                                                   ErrorWait::restart_prompt});
     }
     const auto second = line.find(' ', first + 1);
     if (second == first + 1) {
         stop_with_source_error(state, SourceError{{std::string(too_many_spaces_text) + line,
                                                    std::string(too_many_spaces_hint)},
+                                                  {},
                                                   ErrorWait::restart_prompt});
     }
     const auto noun_end = second == std::string::npos ? line.size() : second;
@@ -56,6 +57,7 @@ void check_found(CompileState& state, long number, const std::string& text) {
         // The word as the table compares it, cut or padded to its length.
         stop_with_source_error(state, SourceError{{std::string(not_in_list_start) + as_word(text) +
                                                    std::string(not_in_list_end)},
+                                                  {},
                                                   ErrorWait::restart_prompt});
     }
 }
@@ -74,9 +76,8 @@ void read_verb_noun_line(CompileState& state) {
     const VerbAndNoun parts = split_verb_noun(state, line);
     for (std::string_view keyword : body_keywords_as_nouns) {
         if (parts.noun == keyword) {
-            stop_with_source_error(state, SourceError{{std::string(noun_missing_text) + parts.verb,
-                                                       std::string(restart_text)},
-                                                      ErrorWait::any_key});
+            stop_with_source_error(state, SourceError{{std::string(noun_missing_text) + parts.verb},
+                                                      std::string(restart_text)});
         }
     }
 
@@ -112,9 +113,7 @@ void read_command_entry(CompileState& state) {
         if (!ends_entry) count_source_line(state);
         if (line.size() > body_line_length) line.resize(body_line_length);
         if ((ends_entry || begins_with(line, '<')) && !compilation.do_seen) {
-            stop_with_source_error(state, SourceError{{std::string(missing_do_text),
-                                                       std::string(missing_do_wait)},
-                                                      ErrorWait::any_key});
+            stop_with_source_error(state, SourceError{{std::string(missing_do_text)}, std::string(missing_do_wait)});
         }
         if (ends_entry) return;
         translate_body_line(state, line);

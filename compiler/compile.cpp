@@ -5,6 +5,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/headings.h"
 #include "compiler/includes.h"
+#include "compiler/likely_mistakes.h"
 #include "compiler/reporter.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/sections.h"
@@ -44,8 +45,8 @@ void pass_filler_line(CompileState& state) {
 
 [[noreturn]] void stop_bad_heading(CompileState& state, const std::string& text) {
     stop_with_source_error(state, SourceError{{std::string(bad_heading_text),
-                                               std::string(heading_reads_text) + text + ".",
-                                               std::string(bad_heading_wait)},
+                                               std::string(heading_reads_text) + text + "."},
+                                              std::string(bad_heading_wait),
                                               ErrorWait::any_key,
                                               false,
                                               false});
@@ -126,10 +127,12 @@ void compile(CompileState& state) {
         const std::string text = heading_text(line);
         const auto heading = heading_for(text);
         if (!heading) stop_bad_heading(state, text);
+        note_section_heading(state);
         if (read_section(state, *heading)) break;
         line_left_by_entry = *heading == Heading::command_entry;
     }
     write_header_file(state);
+    check_command_lines_total(state);
 }
 
 }  // namespace sloom

@@ -20,6 +20,8 @@ std::string with_source_extension(std::string name);
 // The texts of the totals, shared by the totals screen and a batch build.
 inline constexpr std::string_view command_lines_total_text = "Total >COMND lines (must be <16000): ";
 inline constexpr std::string_view source_lines_total_text = "Total source lines: ";
+// What the totals screen says the command lines must stay below.
+inline constexpr long command_lines_limit = 16000;
 long command_lines_total(const CompileState& state);
 
 }  // namespace sloom

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "compiler/game_file_set.h"
+#include "compiler/likely_mistakes.h"
 #include "compiler/line_count.h"
+#include "compiler/source_place.h"
 #include "compiler/steps.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
@@ -62,6 +64,16 @@ struct Compilation {
     std::optional<std::string> serial_name;        // encoded
     std::optional<std::string> message_file_name;  // as read
     std::optional<char> graphics_indicator;
+
+    // The section being read: where its heading stands and, for a location, a message or
+    // an object, where its number stands and how it was written. A batch build points
+    // there when the source causes a run-time error.
+    struct Section {
+        SourcePlace heading;
+        SourcePlace number_place;
+        std::string number_text;
+    } section;
+    MistakeWatch mistakes;
 
     // Include files met, to stop a compilation that would read the same lines for ever.
     std::unordered_set<std::string> includes_begun;  // the places of the >INCLU lines met

@@ -26,8 +26,8 @@ std::string place_of_current_line(const SourceInput& source) {
 }
 
 [[noreturn]] void stop_missing_include(CompileState& state, const std::string& name) {
-    stop_with_source_error(state, SourceError{{std::string(missing_start) + name + std::string(missing_end),
-                                               std::string(missing_exit)},
+    stop_with_source_error(state, SourceError{{std::string(missing_start) + name + std::string(missing_end)},
+                                              std::string(missing_exit),
                                               ErrorWait::enter_only,
                                               true});
 }
@@ -43,8 +43,8 @@ void begin_include(CompileState& state) {
     source.include_name = name;
 
     if (!state.compilation.includes_begun.insert(heading_place).second) {
-        stop_with_source_error(state, SourceError{{std::string(again_start) + name + std::string(again_end),
-                                                   std::string(restart_text)},
+        stop_with_source_error(state, SourceError{{std::string(again_start) + name + std::string(again_end)},
+                                                  std::string(restart_text),
                                                   ErrorWait::single_key_answer});
     }
 
@@ -61,7 +61,7 @@ void end_include(CompileState& state) {
     enter_step(state, Step::ending_include);
     SourceInput& source = state.source;
     if (!source.in_include) {
-        stop_with_source_error(state, SourceError{{std::string(stray_end_text), std::string(restart_text)},
+        stop_with_source_error(state, SourceError{{std::string(stray_end_text)}, std::string(restart_text),
                                                   ErrorWait::single_key_answer});
     }
     open_input_file(state, state.compilation.source_name);

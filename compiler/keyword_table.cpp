@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiler/compile_state.h"
+#include "compiler/likely_mistakes.h"
 #include "compiler/sections.h"
 #include "compiler/source_reader.h"
 
@@ -71,6 +72,7 @@ const Keyword* find_keyword(std::string_view line) {
 void translate_body_line(CompileState& state, const std::string& line) {
     enter_step(state, Step::command_body);
     const Keyword* keyword = find_keyword(line);
+    check_body_line(state, line, keyword);
     if (keyword == nullptr) {
         // Operands, and anything misspelt, reach the command file as they stand.
         state.files.append_command_text(line);

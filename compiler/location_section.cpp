@@ -5,6 +5,7 @@
 #include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
 #include "compiler/game_file_set.h"
+#include "compiler/likely_mistakes.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
@@ -37,6 +38,7 @@ void read_location(CompileState& state) {
     std::string& encoded_text = state.scratch.encoded_text;
     encoded_text.clear();
     read_closed_text(state, locations_error_title, TextStore{&encoded_text, location_text_width});
+    check_record_number(state, NumberedRecord::location, number);
     state.files.write_location(number, value_text, encoded_name, encoded_text);
 }
 

@@ -5,6 +5,7 @@
 #include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
 #include "compiler/game_file_set.h"
+#include "compiler/likely_mistakes.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
@@ -30,14 +31,16 @@ void read_message(CompileState& state) {
     read_closed_text(state, messages_error_title, TextStore{&encoded_text, message_record_length + 1});
     // Checked only once the message has been read to its closing line.
     if (encoded_text.size() > static_cast<std::size_t>(message_record_length)) {
-        stop_with_source_error(state, SourceError{{std::string(too_long_text), std::string(restart_text)},
+        stop_with_source_error(state, SourceError{{std::string(too_long_text)}, std::string(restart_text),
                                                   ErrorWait::single_key_answer});
     }
+    check_record_number(state, NumberedRecord::message, number);
     state.files.write_message(number, encoded_text);
 }
 
 void read_message_file_name(CompileState& state) {
     enter_step(state, Step::message_file_name);
+    check_message_file_switch(state);
     // Counted and shown only when the header file is written, where it is encoded.
     const std::string name = read_source_line(state);
     state.compilation.message_file_name = name;

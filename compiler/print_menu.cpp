@@ -32,10 +32,19 @@ bool asks_to_print(CompileState& state) {
     }
 }
 
+// The author's own copy in the current directory, else the kit's (beside the program); a
+// run-time error, and so the printout failure screen, when neither is there.
+platform::TextInput open_instruction_file(const platform::DosFiles& files, std::string_view name) {
+    if (!files.readable(name)) {
+        if (const auto kit_copy = files.kit_copy(name)) return platform::TextInput(*kit_copy, name);
+    }
+    return platform::TextInput(files, name);
+}
+
 // Sends the file's lines to the printer, looking for the stop key before each. False
 // when the user stopped the printout.
 bool print_file(CompileState& state, std::string_view name) {
-    platform::TextInput file(state.pc.files, name);
+    platform::TextInput file = open_instruction_file(state.pc.files, name);
     for (;;) {
         if (stop_key_pressed(state.pc.console)) return false;
         if (file.at_end()) return true;

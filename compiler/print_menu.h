@@ -1,5 +1,6 @@
 #pragma once
-// The print menu: the two instruction files of the current directory on the printer.
+// The print menu: the two instruction files on the printer, each the current directory's
+// or else the kit's own.
 
 namespace sloom {
 

@@ -42,7 +42,7 @@ void read_graphics_indicator(CompileState& state) {
             return;
         }
     }
-    stop_with_source_error(state, SourceError{{std::string(graphics_error_text), std::string(restart_text)},
+    stop_with_source_error(state, SourceError{{std::string(graphics_error_text)}, std::string(restart_text),
                                               ErrorWait::single_key_answer, true});
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/source_place.h"
+
 namespace sloom {
 
 struct CompileState;
@@ -20,6 +22,10 @@ public:
 
     // A warning that does not stop the compilation; returns when the user has seen it.
     virtual void warning(CompileState& state, const std::string& text) = 0;
+
+    // A likely mistake in the source that the compilation goes past (likely_mistakes.h),
+    // with what to do about it. The dialog's screens never show these.
+    virtual void likely_mistake(const SourcePlace& place, std::string_view text) = 0;
 
     // An error in the source; returns when the user has seen it, and the compilation is
     // then abandoned.

@@ -25,13 +25,12 @@ void show(platform::Console& console, const SourceError& error) {
         console.beep();
         console.locate(echo_row, 1);
     }
-    for (std::size_t i = 0; i < error.lines.size(); ++i) {
-        if (i + 1 == error.lines.size() && !error.end_last_line) {
-            console.print(error.lines[i]);
-        } else {
-            console.print_line(error.lines[i]);
-        }
-    }
+    for (const std::string& line : error.lines) console.print_line(line);
+    if (error.prompt.empty()) return;
+    if (error.end_prompt_line)
+        console.print_line(error.prompt);
+    else
+        console.print(error.prompt);
 }
 
 // The answer is taken as a number and not used: Enter alone will do, and an answer that

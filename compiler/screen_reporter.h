@@ -11,6 +11,8 @@ public:
     // Beep; the warning and " PRESS ENTER." on row 24; one key press; blanks over the
     // start of the row below.
     void warning(CompileState& state, const std::string& text) override;
+    // The screens stay as they always were.
+    void likely_mistake(const SourcePlace&, std::string_view) override {}
     // Beep; the error's lines; the wait the error asks for.
     void source_error(CompileState& state, const SourceError& error) override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // How a section reports an error in the source: through the run's reporter (on screen:
-// beep, the lines from row 24 column 1 and a wait; in a batch build: the first line on
-// standard error), and the compilation abandoned.
+// beep, the lines from row 24 column 1, the prompt and a wait; in a batch build: the
+// lines joined into one on standard error), and the compilation abandoned.
 #include <string>
 #include <vector>
 
@@ -17,10 +17,13 @@ enum class ErrorWait {
 };
 
 struct SourceError {
-    std::vector<std::string> lines;  // each followed by a line end
+    std::vector<std::string> lines;  // what is wrong, each line followed by a line end
+    // The line under them that asks for a key ("Press ENTER to restart STORYLOOM."); empty
+    // when the wait asks for itself. Only a screen has a use for it.
+    std::string prompt;
     ErrorWait wait = ErrorWait::any_key;
     bool clear_screen_first = false;  // the lines then start at the top of the screen
-    bool end_last_line = true;        // false: the last line stays open, the cursor behind it
+    bool end_prompt_line = true;      // false: the prompt stays open, the cursor behind it
 };
 
 // Never returns: throws CompilationAbandoned.

@@ -107,11 +107,25 @@ std::string common_line_step(CompileState& state, std::string_view line) {
     return encoded;
 }
 
-std::string source_position(const CompileState& state) {
+SourcePlace current_place(const CompileState& state) {
     const SourceInput& source = state.source;
-    const std::string& name = source.file_name.empty() ? state.compilation.source_name : source.file_name;
-    if (source.line_number == 0) return name;
-    return name + ":" + std::to_string(source.line_number);
+    return {source.file_name.empty() ? state.compilation.source_name : source.file_name, source.line_number};
+}
+
+std::string source_position(const CompileState& state) { return place_text(current_place(state)); }
+
+void note_section_heading(CompileState& state) {
+    SourcePlace& heading = state.compilation.section.heading;
+    heading.file_name = state.source.file_name;
+    heading.line = state.source.line_number;
+}
+
+float read_section_number_item(CompileState& state) {
+    auto& section = state.compilation.section;
+    const float number = read_number_item(state, &section.number_text);
+    section.number_place.file_name = state.source.file_name;
+    section.number_place.line = state.source.line_number;
+    return number;
 }
 
 }  // namespace sloom

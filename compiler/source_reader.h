@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/source_place.h"
+
 namespace sloom {
 
 struct CompileState;
@@ -41,7 +43,14 @@ void count_source_line(CompileState& state);
 // hands it to the run's reporter); leaves the cursor at row 24 column 1.
 void echo_source_line(CompileState& state, std::string_view line);
 
-// Where the current line stands, for batch messages: "CAVE.ADV:12".
+// Where the current line stands, and the same as text for batch messages: "CAVE.ADV:12".
+SourcePlace current_place(const CompileState& state);
 std::string source_position(const CompileState& state);
+
+// Notes where the heading of the section about to be read stands.
+void note_section_heading(CompileState& state);
+// Reads the number of a location, a message or an object as a number item, and notes
+// where it stands and how it was written.
+float read_section_number_item(CompileState& state);
 
 }  // namespace sloom

@@ -13,11 +13,10 @@ constexpr std::string_view bad_number_wait = "PRESS ENTER.";
 }  // namespace
 
 float read_section_number(CompileState& state, std::string_view bad_number_text) {
-    const float number = read_number_item(state);
+    const float number = read_section_number_item(state);
     common_line_step(state, platform::number_form_bare(number));
     if (number == 0) {
-        stop_with_source_error(state, SourceError{{std::string(bad_number_text), std::string(bad_number_wait)},
-                                                  ErrorWait::any_key});
+        stop_with_source_error(state, SourceError{{std::string(bad_number_text)}, std::string(bad_number_wait)});
     }
     return number;
 }
@@ -38,8 +37,8 @@ void read_closed_text(CompileState& state, std::string_view error_title, TextSto
         }
         if (begins_with(line, '>')) {
             stop_with_source_error(state, SourceError{{std::string(error_title),
-                                                       std::string(missing_closing_line_text) + stepped,
-                                                       std::string(restart_text)},
+                                                       std::string(missing_closing_line_text) + stepped},
+                                                      std::string(restart_text),
                                                       ErrorWait::single_key_answer});
         }
         if (begins_with(line, '<')) return;

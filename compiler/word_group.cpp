@@ -46,8 +46,8 @@ void read_word_group(CompileState& state) {
 
         if (begins_with(word, '>')) {
             stop_with_source_error(state, SourceError{{std::string(words_error_title),
-                                                       std::string(words_error_hint) + first_word,
-                                                       std::string(words_error_exit)},
+                                                       std::string(words_error_hint) + first_word},
+                                                      std::string(words_error_exit),
                                                       ErrorWait::single_key_answer});
         }
         if (begins_with(word, '<')) break;

@@ -16,4 +16,7 @@ inline constexpr int script_used_up = 3;
 inline constexpr int interrupted = 130;
 }  // namespace exit_status
 
+// The reason the state dump gives for a program ended by Ctrl-C or a signal.
+inline constexpr const char* interrupted_reason = "interrupted";
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/backends/headless_backend.h"
 #include "platform/backends/terminal_backend.h"
+#include "platform/backends/window_backend.h"
 
 namespace platform {
 namespace {
@@ -19,9 +20,12 @@ std::unique_ptr<Backend> start_headless(FaceSettings settings) {
     return std::make_unique<HeadlessBackend>(std::move(settings.script));
 }
 
+std::unique_ptr<Backend> start_window(FaceSettings) { return make_window_backend(); }
+
 const Face registered[] = {
-    {"terminal", false, terminal_unavailable, start_terminal},
-    {"headless", false, nullptr, start_headless},
+    {"terminal", true, terminal_unavailable, start_terminal},
+    {"headless", true, nullptr, start_headless},
+    {"window", true, window_unavailable_reason, start_window},
 };
 
 }  // namespace

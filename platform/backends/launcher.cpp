@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -36,6 +37,7 @@ struct PlatformOptions {
     Adapter adapter = Adapter::ega;
     std::string printer;
     std::optional<std::uint32_t> seed;
+    std::optional<std::string> kit_folder;
     std::vector<std::pair<char, std::string>> drives;
     std::vector<std::string> program_arguments;
 };
@@ -43,6 +45,35 @@ struct PlatformOptions {
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// An option that neither the platform nor the program knows: refused with the usage.
+struct UnknownOption {
+    std::string option;
+};
+
+constexpr std::string_view help_option = "--help";
+constexpr std::string_view version_option = "--version";
+constexpr std::string_view option_start = "--";
+
+// Where the kit's own files are looked for unless --kit-folder names the place: beside
+// the program (a build, or a kit unpacked into one folder), then where an installation
+// puts them, share/storyloom beside the program's bin folder.
+constexpr std::string_view installed_kit_folder = "../share/storyloom";
+
+std::vector<std::filesystem::path> default_kit_folders() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path folder = program.parent_path();
+    return {folder, (folder / installed_kit_folder).lexically_normal()};
+}
+
+bool program_takes(const LaunchSettings& settings, std::string_view argument) {
+    for (std::string_view option : settings.options) {
+        if (option.ends_with('=') ? argument.starts_with(option) : argument == option) return true;
+    }
+    return false;
+}
 
 struct FaceUnavailable {
     std::string face;
@@ -69,7 +100,7 @@ std::uint32_t seed_from(const std::string& text) {
     return seed;
 }
 
-PlatformOptions parse_options(int argc, char** argv) {
+PlatformOptions parse_options(int argc, char** argv, const LaunchSettings& settings) {
     PlatformOptions options;
     auto value_of = [](std::string_view argument, std::string_view option) -> std::optional<std::string> {
         if (argument.substr(0, option.size()) == option) return std::string(argument.substr(option.size()));
@@ -98,11 +129,15 @@ PlatformOptions parse_options(int argc, char** argv) {
             options.printer = *v;
         } else if (auto v = value_of(argument, "--seed=")) {
             options.seed = seed_from(*v);
+        } else if (auto v = value_of(argument, "--kit-folder=")) {
+            options.kit_folder = *v;
         } else if (auto v = value_of(argument, "--drive=")) {
             if (v->size() < 3 || (*v)[1] != '=') throw UsageError("--drive takes LETTER=DIR, e.g. --drive=B=games");
             char letter = static_cast<char>(std::toupper(static_cast<unsigned char>((*v)[0])));
             if (letter < first_drive || letter > last_drive) throw UsageError("drive letters are A to F");
             options.drives.emplace_back(letter, v->substr(2));
+        } else if (argument.starts_with(option_start) && !program_takes(settings, argument)) {
+            throw UnknownOption{std::string(argument)};
         } else {
             options.program_arguments.emplace_back(argument);
         }
@@ -146,12 +181,27 @@ std::unique_ptr<Backend> make_backend(const PlatformOptions& options, const Laun
 }  // namespace
 
 int launch(int argc, char** argv, const Program& program, LaunchSettings settings) {
-    const std::string program_name = argc > 0 ? argv[0] : "program";
+    const std::string program_name = program_name_from(argc > 0 ? argv[0] : nullptr);
+    // Asked for anywhere on the line, they answer before anything else is looked at.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == help_option) {
+            std::cout << help_text(settings.usage) << std::flush;
+            return exit_status::normal;
+        }
+        if (argv[i] == version_option) {
+            std::cout << version_text(program_name) << std::flush;
+            return exit_status::normal;
+        }
+    }
     PlatformOptions options;
     std::unique_ptr<Backend> backend;
     try {
-        options = parse_options(argc, argv);
+        options = parse_options(argc, argv, settings);
         backend = make_backend(options, settings);
+    } catch (const UnknownOption& e) {
+        std::cerr << program_name << ": unknown option " << e.option << "\n"
+                  << short_usage_text(program_name, settings.usage);
+        return usage_status;
     } catch (const UsageError& e) {
         std::cerr << program_name << ": " << e.what() << "\n";
         return usage_status;
@@ -160,7 +210,8 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
         return usage_status;
     } catch (const FaceUnavailable& e) {
         std::cerr << program_name << ": cannot start the " << e.face << " interface: " << e.reason
-                  << "\n(use --interface=headless with a key script to run without a terminal)\n";
+                  << "\n(use --interface=headless with a key script to run without a "
+                  << (e.face == "window" ? "display" : "terminal") << ")\n";
         return usage_status;
     }
 
@@ -170,6 +221,10 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     std::string failure;
     try {
         for (const auto& [letter, folder] : options.drives) pc.files.map_drive(letter, folder);
+        if (options.kit_folder)
+            pc.files.set_kit_folders({*options.kit_folder});
+        else
+            pc.files.set_kit_folders(default_kit_folders());
         pc.printer.set_output_file(options.printer);
         if (options.seed) pc.random.fix_seed(*options.seed);
         status = program(pc, options.program_arguments);

@@ -34,7 +34,6 @@ constexpr int bright_bit = 8;
 constexpr int pc_colours = 16;
 constexpr short plain_foreground = 7;
 constexpr short plain_background = 0;
-constexpr const char* interrupted_reason = "interrupted";
 constexpr const char* enlarge_notice = "Please enlarge this terminal to at least 80 x 25 characters";
 // A program at work polls for a key between every two source lines, far more often than
 // anyone types; looking at the terminal costs a system call, so a poll that never waits
@@ -309,6 +308,10 @@ void TerminalBackend::present_picture(const Display& display) {
         showing_picture_ = true;
         picture_repaint_needed_ = true;
         curs_set(0);
+        // Curses brings the terminal in line with its own idea of it now, so that no later
+        // wait for a key (which refreshes a touched window) clears the picture away.
+        werase(stdscr);
+        wrefresh(stdscr);
     }
     if (!picture_repaint_needed_ && display.generation() == last_picture_generation_) return;
     last_picture_generation_ = display.generation();
@@ -408,7 +411,10 @@ void TerminalBackend::read_pending_input() {
 std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::milliseconds> timeout,
                                              [[maybe_unused]] bool working) {
     using Clock = std::chrono::steady_clock;
-    if (timeout && timeout->count() == 0 && keys_.empty()) {
+    // While the enlarge notice stands, the program's screen cannot be seen: keys wait in
+    // the buffer until it can, so that none acts blind on it.
+    const auto key_ready = [this] { return fits_ && !keys_.empty(); };
+    if (timeout && timeout->count() == 0 && !key_ready()) {
         throw_if_interrupted();
         const auto now = Clock::now();
         if (now - last_look_ < working_look_interval) return std::nullopt;
@@ -418,7 +424,7 @@ std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::millisec
     if (timeout) deadline = Clock::now() + *timeout;
     for (;;) {
         throw_if_interrupted();
-        if (!keys_.empty()) {
+        if (key_ready()) {
             const Key key = keys_.front();
             keys_.pop_front();
             return key;
@@ -435,12 +441,13 @@ std::optional<Key> TerminalBackend::next_key(std::optional<std::chrono::millisec
         }
         const bool keyboard = ready > 0 && watched[0].revents != 0;
         if (ready > 0 && watched[1].revents != 0) signals_.drain();
+        const std::size_t keys_before = keys_.size();
         if (signals_.take_resize() || keyboard) read_pending_input();
         // A terminal that went away leaves standard input readable for ever, with nothing in it.
-        if (keyboard && keys_.empty() && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        if (keyboard && keys_.size() == keys_before && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
             throw interrupted_by(SIGHUP);
         }
-        if (keys_.empty() && deadline && Clock::now() >= *deadline) {
+        if (!key_ready() && deadline && Clock::now() >= *deadline) {
             throw_if_interrupted();
             return std::nullopt;
         }

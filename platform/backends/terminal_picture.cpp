@@ -87,6 +87,8 @@ void compose_picture(const Display& display, const RgbImage& image, PictureArea 
             cell.ink = region_colour(image, x0, x1, y_of(2 * row), std::max(y_of(2 * row) + 1, y_of(2 * row + 1)));
             cell.paper =
                 region_colour(image, x0, x1, y_of(2 * row + 1), std::max(y_of(2 * row + 1) + 1, y_of(2 * row + 2)));
+            // One colour in both halves is a blank: texts copied from the terminal keep their spaces.
+            if (cell.ink == cell.paper) cell.glyph = U' ';
         }
     }
     // Each text position lands on the cell at the top left of the part of the area it covers.

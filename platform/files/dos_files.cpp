@@ -242,6 +242,13 @@ bool DosFiles::exists(std::string_view dos_name) const {
     }
 }
 
+namespace {
+bool is_readable_file(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+}  // namespace
+
 bool DosFiles::readable(std::string_view dos_name) const {
     fs::path path;
     try {
@@ -249,8 +256,22 @@ bool DosFiles::readable(std::string_view dos_name) const {
     } catch (const RunTimeError&) {
         return false;
     }
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), R_OK) == 0;
+    return is_readable_file(path);
+}
+
+std::optional<fs::path> DosFiles::kit_copy(std::string_view name) const {
+    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return is_separator(c) || c == ':'; }))
+        return std::nullopt;
+    for (const fs::path& folder : kit_folders_) {
+        if (!is_folder(folder)) continue;
+        try {
+            const auto entry = find_entry(folder, std::string(name), false);
+            if (entry && is_readable_file(folder / *entry)) return folder / *entry;
+        } catch (const RunTimeError&) {
+            // A folder that cannot be read holds nothing for us.
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> DosFiles::list(std::string_view pattern) const {

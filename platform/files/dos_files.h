@@ -11,6 +11,7 @@
 // whose folder is gone, 53 for a missing file.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,14 @@ public:
     // is on a drive with another folder.
     void rename(std::string_view from, std::string_view to) const;
 
+    // The folders that hold the kit's own files (the instruction files that are printed
+    // when the current directory has none), looked in in this order. None at first.
+    void set_kit_folders(std::vector<std::filesystem::path> folders) { kit_folders_ = std::move(folders); }
+    // The Linux path of the kit's own copy of the file `name` (no drive, no folder),
+    // found whatever the case of its letters: the first that is a plain file this
+    // program can read. None when no kit folder holds one.
+    std::optional<std::filesystem::path> kit_copy(std::string_view name) const;
+
 private:
     struct Split {
         char drive;
@@ -65,6 +74,7 @@ private:
     std::filesystem::path folder_of(const Split& split) const;
 
     std::array<std::filesystem::path, last_drive - first_drive + 1> drives_;
+    std::vector<std::filesystem::path> kit_folders_;
 };
 
 // The run-time error number for a failed system call's errno (ENOENT 53, ENOTDIR 76,

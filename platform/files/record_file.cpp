@@ -21,10 +21,6 @@ namespace en = error_numbers;
 namespace {
 
 
-// Far beyond any record number a program uses, yet small enough that no offset
-// overflows: a larger number is as bad as 0.
-constexpr long long highest_record_number = 16'777'216;
-
 // A buffered file writes its records once they hold this many bytes: large enough that
 // system calls cost little, small enough that memory stays small whatever the file's size.
 constexpr std::size_t buffer_limit_bytes = std::size_t{1} << 19;

@@ -17,6 +17,10 @@ namespace platform {
 // is reported there, by the first of them to meet it. Reads see buffered records either way.
 enum class RecordWrites { through, buffered };
 
+// Far beyond any record number a program uses, yet small enough that no offset
+// overflows: a larger number is as bad as 0.
+inline constexpr long long highest_record_number = 16'777'216;
+
 class RecordFile {
 public:
     RecordFile() = default;

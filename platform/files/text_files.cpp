@@ -40,8 +40,9 @@ bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' 
 
 // ---- TextInput ----
 
-TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : name_(dos_name) {
-    const std::filesystem::path path = files.existing(dos_name);
+TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : TextInput(files.existing(dos_name), dos_name) {}
+
+TextInput::TextInput(const std::filesystem::path& path, std::string_view name) : name_(name) {
     // Not blocking on the open, so that a pipe or device given as a name cannot hang the
     // program; only a plain file is a text file.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -17,6 +17,8 @@ public:
     TextInput() = default;
     // Opens an existing file for reading (53 when it does not exist, 75 for a folder).
     TextInput(const DosFiles& files, std::string_view dos_name);
+    // The same for a file found outside the drives (the kit's own files), known by `name`.
+    TextInput(const std::filesystem::path& path, std::string_view name);
 
     bool is_open() const { return file_.fd >= 0; }
     void close();

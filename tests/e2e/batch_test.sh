@@ -75,14 +75,15 @@ section_target_drive_mapped_to_a_folder() {
     [[ -f "$scratch/drive/out/CAVE.SL6" ]] || fail "the header file is not on drive D"
 }
 
-# An error in the source: the first message line, where the line stands, status 1; in an
-# include file the include file is named.
+# An error in the source: every line of the message in one, where the line stands,
+# status 1; in an include file the include file is named.
 section_source_errors() {
     sources
     dos '>REMAR' 'x' '<' '>LOC' '>DONE!' >"$scratch/sources/CAVE.ADV"
     run bad_heading --batch --to=A cave
     expect_status 1 "bad heading"
-    expect_equal "$err" "CAVE.ADV:4: error: INCORRECT SEGMENT HEADING. CHECK YOUR DATA FILE FOR ACCURACY." \
+    expect_equal "$err" \
+        "CAVE.ADV:4: error: INCORRECT SEGMENT HEADING. CHECK YOUR DATA FILE FOR ACCURACY. SEGMENT HEADING READS: >LOC." \
         "bad heading message"
     [[ ! -f "$scratch/bad_heading/CAVE.SL6" ]] || fail "an abandoned build wrote a header file"
 
@@ -93,7 +94,9 @@ section_source_errors() {
     dos '>INCLU' 'BROKEN.INC' >"$scratch/sources/BROKEN.ADV"
     run include_error --batch --to=A broken
     expect_status 1 "error in an include file"
-    expect_equal "$err" "BROKEN.INC:4: error: .ADV FILE >REMAR ERROR!!!!!" "include error message"
+    expect_equal "$err" \
+        "BROKEN.INC:4: error: .ADV FILE >REMAR ERROR!!!!! You may need a < before a line which reads: >LOCAT" \
+        "include error message"
     run include_ok --batch --to=A cave
     expect_status 0 "include and endin"
 }
@@ -127,27 +130,189 @@ section_warning_does_not_stop() {
     [[ "$err" == "CAVE.ADV:2: warning: "* ]] || fail "warning message: [$err]"
 }
 
-# Run-time failures: the error number and what it means, status 2.
+# Each message of the sections, its lines joined as the screen shows them; the line that
+# asks for a key is left out.
+section_messages_keep_every_line() {
+    local cases=(
+        "'>WORDS' 'GET' '>DONE!'"
+        "CAVE.ADV:3: error: .ADV FILE >WORDS ERROR!!! You may need a < for WORD: GET"
+        "'>WORDS' 'GET' '<' '>COMND' 'GET  LAMP'"
+        "CAVE.ADV:5: error: TOO MANY SPACES IN COMMAND: GET  LAMP OR NOUN MISSING."
+        "'>MESSG' '1' 'Hello' '>DONE!'"
+        "CAVE.ADV:4: error: .ADV FILE >MESSG ERROR!!!!! You may need a < before a line which reads: >DONE!"
+        "'>OBJEC' '1' 'KITCHEN' 'LAMP'"
+        "CAVE.ADV:3: error: .ADV FILE >OBJEC ERROR!!!! CHANCES ARE AN OBJECT STARTING LOCATION IS BAD."
+        "'>VIDEO' 'X'"
+        "CAVE.ADV:2: error: GRAPHICS INDICATOR IS INCORRECT. SHOULD BE 'E' OR 'C'."
+    )
+    local i
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        sources
+        eval "dos ${cases[i]}" >"$scratch/sources/CAVE.ADV"
+        run "message_$i" --batch --to=A cave
+        expect_status 1 "${cases[i]}"
+        expect_equal "$err" "${cases[i + 1]}" "message for ${cases[i]}"
+    done
+}
+
+# Run-time errors that the source causes are errors in the source, status 1, at the line
+# that caused them: the heading of a section the source ends in, the number that is no
+# record number.
+section_source_caused_run_time_errors() {
+    local cases=(
+        "'>REMAR' 'x' '<' '>MESSG' '4' 'Hello'"
+        "CAVE.ADV:4: error: the source ends inside this >MESSG section: a message needs its number, its lines and a closing < line"
+        "'>WORDS' 'GET' '<' '>WORDS' 'LAMP' '<' '>COMND' 'GET LAMP' 'DO' 'PRINT' '1' '<'"
+        "CAVE.ADV:7: error: the source ends inside this command entry, which runs up to the next heading: put >DONE! after the last entry (and a name after LINK)"
+        "'>OBJEC' '1' '1'"
+        "CAVE.ADV:1: error: the source ends inside this >OBJEC section: an object needs its number, its start location and its description"
+        "'>REMAR' 'x' '<' '>MESSG' '-3' 'Hello' 'there' '<' '>DONE!'"
+        "CAVE.ADV:5: error: message number -3 is no record number: give a whole number from 1 to 16777216"
+        "'>LOCAT' '' '0.5' 'HALL' 'A hall.' '<'"
+        "CAVE.ADV:3: error: location number 0.5 is no record number: give a whole number from 1 to 16777216"
+        "'>OBJEC' '20000000,1,LAMP'"
+        "CAVE.ADV:2: error: object number 20000000 is no record number: give a whole number from 1 to 16777216"
+    )
+    local i
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        sources
+        eval "dos ${cases[i]}" >"$scratch/sources/CAVE.ADV"
+        run "caused_$i" --batch --to=A cave
+        expect_status 1 "${cases[i]}"
+        expect_equal "$err" "${cases[i + 1]}" "message for ${cases[i]}"
+        [[ ! -f "$scratch/caused_$i/CAVE.SL6" ]] || fail "${cases[i]}: an abandoned build wrote a header file"
+    done
+
+    # >ENDIN in an include file named only inside another include file.
+    sources
+    dos '>INCLU' 'A.INC' '>DONE!' >"$scratch/sources/CAVE.ADV"
+    dos '>INCLU' 'B.INC' >"$scratch/sources/A.INC"
+    dos '>REMAR' 'x' '<' '>ENDIN' >"$scratch/sources/B.INC"
+    run endin_not_found --batch --to=A cave
+    expect_status 1 "endin whose include name the main file lacks"
+    expect_equal "$err" \
+        "B.INC:4: error: this >ENDIN goes back to CAVE.ADV after its first line that holds \"B.INC\", and none does: name every include file in the main source file, not in another include file" \
+        "endin whose include name the main file lacks"
+}
+
+# Failures of the machine: the error number and what it means, status 2.
 section_run_time_failures() {
     sources
-    dos '>REMAR' 'never closed' >"$scratch/sources/CAVE.ADV"
-    run past_end --batch --to=A cave
-    expect_status 2 "input past end"
-    expect_equal "$err" "CAVE.ADV:2: error 62: input past end of file" "run-time error message"
     run not_there --batch --to=A nothere
     expect_status 2 "missing source"
     expect_equal "$err" "NOTHERE.ADV: error 53: file not found" "missing source message"
 }
 
+# --quiet leaves out the totals, and nothing else.
+section_quiet() {
+    sources
+    dos '>REMAR' 'first remark' '<' '>DONE!' >"$scratch/sources/CAVE.ADV"
+    run quiet --batch --to=A --quiet cave
+    expect_status 0 "quiet build"
+    expect_equal "$out" "" "a quiet build prints nothing"
+    [[ -f "$scratch/quiet/CAVE.SL6" ]] || fail "a quiet build wrote no header file"
+    run quiet_display --batch --to=A --quiet --display cave
+    expect_equal "$out" $'>REMAR\nfirst remark\n<' "a quiet build with --display echoes the source alone"
+}
+
+# Likely mistakes that compile: each gives its warning at its line, changes no file (the
+# dialog writes the same set and shows nothing of it), and fails the build under --werror.
+section_warnings() {
+    local words="'>WORDS' 'GET' '<' '>WORDS' 'LAMP' '<' '>COMND' 'GET LAMP'"
+    local many_lines
+    many_lines="$(printf "'1' %.0s" $(seq 16000))"
+    local cases=(
+        "$words 'DO' 'PRINT 9' '<' '>DONE!'"
+        'CAVE.ADV:10: warning: "PRINT 9" is read as the keyword PRINT alone, and "9" after it is lost: put each operand on a line of its own'
+        "$words 'DO' 'GRAPH' 'DOORWAY' '<' '>DONE!'"
+        'CAVE.ADV:11: warning: "DOORWAY" is read as the keyword DO and the rest of the line is lost: a body line that begins with a keyword is that keyword, so an operand must not begin with one'
+        "$words 'DO' '    PRINT' '1' '<' '>DONE!'"
+        'CAVE.ADV:10: warning: "    PRINT" begins with a blank, so the keyword PRINT in it is not recognised and the line is written as it stands: body lines begin in the first column'
+        "$words 'IF' \$'\\tAT' '1' 'DO' 'PRINT' '1' '<' '>DONE!'"
+        $'CAVE.ADV:10: warning: "\tAT" begins with a tab, so the keyword AT in it is not recognised and the line is written as it stands: body lines begin in the first column'
+        "'>LOCAT' '5' 'HALL' 'A hall.' '<' '>LOCAT' '5' 'CELLAR' 'A cellar.' '<' '>DONE!'"
+        'CAVE.ADV:7: warning: location 5 is written again here and replaces the one at CAVE.ADV:2: give each location a number of its own'
+        "'>MESSG' '2' 'One.' '<' '>MESSG' '2.0' 'Two.' '<' '>DONE!'"
+        'CAVE.ADV:6: warning: message 2 is written again here and replaces the one at CAVE.ADV:2: give each message a number of its own'
+        "'>OBJEC' '3,1,LAMP' '>OBJEC' '3,2,ROPE' '>DONE!'"
+        'CAVE.ADV:4: warning: object 3 is written again here and replaces the one at CAVE.ADV:2: give each object a number of its own'
+        "'>OBJEC' '70000,1,LAMP' '>OBJEC' '70000,2,ROPE' '>DONE!'"
+        'CAVE.ADV:4: warning: object 70000 is written again here and replaces an earlier one: give each object a number of its own'
+        "'>LOCAT' '8000' 'HALL' 'A hall.' '<' '>DONE!'"
+        'CAVE.ADV:2: warning: location number 8000 makes the location file (.SL2) 11 MB long: number the locations from 1 upward without large gaps'
+        "'>MESSG' '1' 'Hello.' '<' '>MSGFL' 'COMMON' '>DONE!'"
+        "CAVE.ADV:5: warning: this >MSGFL comes after 1 message, which is lost with the game's own message file (.SL3): put >MSGFL before the first message"
+        "$words 'DO' $many_lines '<' '>DONE!'"
+        'CAVE.ADV:16011: warning: the >COMND lines total 16005, and a game holds fewer than 16000: make the command entries shorter, or split the game into parts joined by LINK'
+    )
+    local i
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        local what="${cases[i + 1]#*warning: }"
+        what="${what:0:40}"
+        sources
+        eval "dos ${cases[i]}" >"$scratch/sources/CAVE.ADV"
+        run "warning_$i" --batch --to=A cave
+        expect_status 0 "$what"
+        expect_equal "$err" "${cases[i + 1]}" "warning"
+        run "werror_$i" --batch --to=A --werror cave
+        expect_status 1 "$what, --werror"
+        expect_equal "$err" "${cases[i + 1]}"$'\nsloom: the warnings fail the build (--werror)' "$what, --werror"
+        run "dialog_$i" --interface=headless --keys=cYNA "--dump-screen=$scratch/screen_$i.txt" cave
+        grep -qF "Compilation finished.  Press ENTER." "$scratch/screen_$i.txt" || fail "$what: the dialog stopped"
+        local file
+        for file in "$scratch/warning_$i"/*.SL?; do
+            file="${file##*/}"
+            cmp -s "$scratch/warning_$i/$file" "$scratch/werror_$i/$file" || fail "$what: $file differs under --werror"
+            cmp -s "$scratch/warning_$i/$file" "$scratch/dialog_$i/$file" || fail "$what: $file differs from the dialog's"
+        done
+    done
+}
+
+# A mistake made throughout a source is told ten times, the tenth saying so, not on every
+# line; the others are told as before.
+section_recurring_warnings_told_ten_times() {
+    sources
+    {
+        dos '>WORDS' 'GET' '<' '>WORDS' 'LAMP' '<' '>COMND' 'GET LAMP' 'DO'
+        for _ in $(seq 12); do dos '  PRINT' '1'; done
+        dos '<' '>LOCAT' '2' 'HALL' 'A hall.' '<' '>LOCAT' '2' 'HALL' 'A hall.' '<' '>DONE!'
+    } >"$scratch/sources/CAVE.ADV"
+    run recurring --batch --to=A cave
+    expect_status 0 "a mistake throughout the source"
+    expect_equal "$(grep -c 'begins with a blank' <<<"$err")" 10 "indented keywords told"
+    expect_equal "$(grep 'begins with a blank' <<<"$err" | tail -1)" \
+        'CAVE.ADV:28: warning: "  PRINT" begins with a blank, so the keyword PRINT in it is not recognised and the line is written as it stands: body lines begin in the first column (more like this are not told)' \
+        "the tenth says that no more are told"
+    expect_equal "$(grep -c 'written again' <<<"$err")" 1 "the location written again"
+}
+
+# The example adventures hold none of the likely mistakes.
+section_examples_without_warnings() {
+    sources
+    cp "$examples"/CAVE.ADV "$examples"/CAVE.INC "$examples"/TOWER.ADV "$scratch/sources/"
+    local example
+    for example in cave tower; do
+        run "example_$example" --batch --to=A --werror --quiet "$example"
+        expect_status 0 "$example"
+        expect_equal "$err" "" "warnings for the example $example"
+    done
+}
+
 # Command lines that make no sense.
 section_usage() {
     sources
-    for arguments in "--batch cave" "--batch --to=G cave" "--batch --to=A" "--batch --to=A one two" \
-                     "--batch --to=A --fast cave"; do
+    for arguments in "--batch cave" "--batch --to=G cave" "--batch --to=A" "--batch --to=A one two"; do
         # shellcheck disable=SC2086
         run usage $arguments
         expect_status 2 "usage: $arguments"
         [[ "$err" == usage:* ]] || fail "no usage message for: $arguments"
+    done
+    # An option nobody knows is refused by name, with the usage.
+    for arguments in "--batch --to=A --fast cave" "--fast cave" "--display cave"; do
+        # shellcheck disable=SC2086
+        run unknown $arguments
+        expect_status 2 "unknown option: $arguments"
+        [[ "$err" == "sloom: unknown option --"*$'\n'usage:* ]] || fail "unknown option $arguments: [$err]"
     done
 }
 
@@ -165,6 +330,7 @@ if ! declare -F "section_$section" >/dev/null; then
     exit 2
 fi
 sloom="$(cd "$(dirname "${2:?usage: $0 SECTION PATH/TO/sloom}")" && pwd)/$(basename "$2")"
+examples="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/sloom-batch-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 

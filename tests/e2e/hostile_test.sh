@@ -54,7 +54,8 @@ section_long_lines() {
     { printf 'XX'; cat "$long"; dos '' '>DONE!'; } >"$work/NOHEAD.ADV"
     sloom_batch big_bad_heading --to=A nohead
     expect_status 1 "a line of megabytes where a heading belongs"
-    expect_err "NOHEAD.ADV:1: error: INCORRECT SEGMENT HEADING. CHECK YOUR DATA FILE FOR ACCURACY." "long bad heading"
+    expect_err "NOHEAD.ADV:1: error: INCORRECT SEGMENT HEADING. CHECK YOUR DATA FILE FOR ACCURACY. SEGMENT HEADING READS: XXAAAA." \
+        "long bad heading"
 
     { dos '>INCLU'; cat "$long"; dos '' '>DONE!'; } >"$work/INCNAME.ADV"
     sloom_batch big_include_name --to=A incname
@@ -182,10 +183,12 @@ section_line_ends() {
     for kind in cr lf last; do expect_same_set "$work/crlf" "$work/$kind" "line ends: $kind"; done
     printf '>REMAR x < >DONE!' >"$work/ONELINE.ADV"
     sloom_batch no_line_end_at_all --to=A oneline
-    expect_err "ONELINE.ADV:1: error 62: input past end of file" "a source without line ends"
+    expect_err "ONELINE.ADV:1: error: the source ends inside this >REMAR section: its closing < line is missing" \
+        "a source without line ends"
 }
 
-# Sources that end inside every kind of section, at every item: error 62.
+# Sources that end inside every kind of section, at every item: error 62 on the screen,
+# an error in the source at the section's heading in a batch build.
 section_sources_cut_short() {
     area sources_cut_short
     words='>WORDS|GET|<|>WORDS|LAMP|<|'
@@ -205,15 +208,17 @@ section_sources_cut_short() {
         number=$((number + 1))
         printf '%s' "$source" | sed 's/|/\r\n/g' >"$work/CUT$number.ADV"
         sloom_batch "cut_short_$number" --to=A "cut$number"
-        expect_status 2 "source ending inside a section: $source"
-        expect_err_like "CUT$number.ADV:*: error 62: input past end of file" "source ending inside a section: $source"
+        expect_status 1 "source ending inside a section: $source"
+        heading_line="$(printf '%s' "$source" | tr '|' '\n' | grep -n '^>' | tail -1 | cut -d: -f1)"
+        expect_err_like "CUT$number.ADV:$heading_line: error: the source ends *" "source ending inside a section: $source"
         expect_no_file "CUT$number.SL6" "source ending inside a section: $source"
     done
     # ...also inside an include file, which is then named.
     dos '>REMAR' 'x' '<' '>INCLU' 'PART.INC' '>DONE!' >"$work/WHOLE.ADV"
     dos '>LOCAT' '3' 'CELLAR' >"$work/PART.INC"
     sloom_batch cut_short_in_include --to=A whole
-    expect_err "PART.INC:3: error 62: input past end of file" "include file ending inside a section"
+    expect_err "PART.INC:1: error: the source ends inside this >LOCAT section: a location needs its number, its name, its description and a closing < line" \
+        "include file ending inside a section"
     sloom_keys cut_short_in_include_screen "cYNA" whole
     expect_screen "Error 62  in 500 . Press ENTER." "include file ending inside a section, on screen"
 }

@@ -2,9 +2,7 @@
 # sldraw in a real terminal (tmux, 80x25) on an EGA adapter: a picture drawn with every tool
 # of the graphic modes (box, circle, line, spray, freehand, palette, fill) is saved and the
 # editor quits; started again, it retrieves the picture and saves it under another name,
-# which must give the same files byte for byte. A graphic screen shows no text to wait for in
-# a terminal, so keys are sent ahead (the editor reads them in order) with a pause after
-# ESC, which the terminal tells from the start of an escape sequence only by the time after it.
+# which must give the same files byte for byte.
 #
 #   tests/terminal/sldraw_pictures_terminal_test.sh PATH-TO-SLDRAW
 set -euo pipefail
@@ -28,33 +26,58 @@ keys() {
         else
             tmux_send "$session" -l "$piece"
         fi
-        [[ "$piece" == "{Escape}" ]] && sleep 0.3
     done
     return 0
 }
 
-# run_editor KEYS...: starts sldraw, waits for its picture, types the keys, and expects the
-# program to have ended with status 0 (the keys end with quitting).
-run_editor() {
+# until_gone TEXT: waits until TEXT has left the screen. A terminal tells ESC from the start
+# of an escape sequence only by the time after it, so the keys after an ESC wait until it
+# has ended its tool (whose text the editor then blanks); keys between are typed ahead.
+until_gone() {
+    local _
+    for _ in $(seq 100); do
+        tmux_capture "$session" | grep -qF -- "$1" || return 0
+        sleep 0.1
+    done
+    tmux_fail "\"$1\" stayed on the screen"
+}
+
+step() { tmux_wait_for "$session" "$1" 20 || tmux_fail "no \"$1\""; }
+
+start_editor() {
     tmux_start "$session" 80 25 "$sldraw" --interface=terminal --adapter=ega
-    tmux_wait_for "$session" "▀" || tmux_fail "no picture"
-    keys "$@"
+    step "CURRENT LOCATION: 480  87"
+}
+
+quit_editor() {
+    keys q
+    step "ARE YOU SURE YOU WANT TO QUIT (Y/N)?"
+    keys y
+    step "Press ENTER to end program."
+    keys "{Enter}"
     local status
     status="$(tmux_exit_status "$session" 30)" || tmux_fail "sldraw did not end"
     [[ "$status" == 0 ]] || tmux_fail "exit status $status"
     tmux_stop "$session" || true
 }
 
-quit=(q y "{Enter}")
-run_editor \
-    b f 4 "{Enter}" 333 "{Enter}" \
-    c 2 "{Enter}" e 66 "{Enter}" \
-    l "{Enter}" 666 "{Enter}" \
-    p 14 s 3 "{Enter}" xxxxxxxxxxxxxxxxxxxx "{Right}" xxxxxxxxxx "{Escape}" \
-    d "{Enter}" "{Down}" "{Down}" "{Right}" "{Escape}" \
-    a 3 "{Enter}" ++++ "{Enter}" \
-    2222 p 6 "{Enter}" f \
-    s CAVE "{Enter}" "${quit[@]}"
+start_editor
+keys b f 4 "{Enter}" 333 "{Enter}"                  # a filled box in attribute 4
+keys c 2 "{Enter}" e 66 "{Enter}"                   # an empty circle in attribute 2
+keys l "{Enter}" 666 "{Enter}"                      # a line
+keys p 14 s 3 "{Enter}"                             # a spray in attribute 14 at speed 3
+step "PRESS ESC TO EXIT SPRAY."
+keys xxxxxxxxxxxxxxxxxxxx "{Right}" xxxxxxxxxx "{Escape}"
+until_gone "PRESS ESC TO EXIT SPRAY."
+keys d "{Enter}"                                    # freehand
+step "Press ESC to stop drawing"
+keys "{Down}" "{Down}" "{Right}" "{Escape}"
+until_gone "Press ESC to stop drawing"
+keys a 3 "{Enter}" ++++ "{Enter}"                   # attribute 3 shows colour value 5
+keys 2222 p 6 "{Enter}" f                           # a fill in attribute 6
+keys s CAVE "{Enter}"
+quit_editor
+
 for extension in GR1 GR2 GR3 GR4 GR5; do
     [[ -s "CAVE.$extension" ]] || tmux_fail "CAVE.$extension was not saved"
 done
@@ -64,7 +87,9 @@ set_bytes="$(tail -c +8 CAVE.GR3 | tr -d '\0' | wc -c)"
 ((set_bytes > 1000)) || tmux_fail "the drawing is missing from plane 2 ($set_bytes bytes set)"
 grep -q $'^ 5 \r$' <(sed -n 3p CAVE.GR5) || tmux_fail "the changed palette was not saved: $(sed -n 3p CAVE.GR5)"
 
-run_editor r CAVE "{Enter}" s COPY "{Enter}" "${quit[@]}"
+start_editor
+keys r CAVE "{Enter}" s COPY "{Enter}"
+quit_editor
 for extension in GR1 GR2 GR3 GR4 GR5; do
     cmp -s "CAVE.$extension" "COPY.$extension" || tmux_fail "COPY.$extension differs from CAVE.$extension"
 done

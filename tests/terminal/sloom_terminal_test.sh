@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # sloom in a real terminal (tmux, 80x25): the monitor question, the three questions of
 # the compile dialog, the totals screen, the start screen after Enter and the end by Q;
-# the compiled set is on the disk afterwards.
+# the compiled set is on the disk afterwards. Then, in a terminal made too small, a key
+# waits until the screen can be seen again.
 #
 #   tests/terminal/sloom_terminal_test.sh PATH-TO-SLOOM
 set -euo pipefail
@@ -44,3 +45,19 @@ for ext in SL1 SL2 SL3 SL4 SL5 SL6; do
 done
 [[ "$(od -An -c CAVE.SL6)" == "$(printf '12\r\n-*--@!*(\r\n \r\nN\r\n' | od -An -c)" ]] ||
     tmux_fail "the header file holds $(od -An -c CAVE.SL6)"
+
+# While the terminal is too small, the enlarge notice stands and a key typed meanwhile
+# waits: the Enter that ends the program at the monitor question ends it only once the
+# question can be seen again.
+tmux_stop "$session" || true  # a fresh server for the next start
+tmux_start "$session" 80 25 "$sloom" cave
+tmux_wait_for "$session" "Color or Mono monitor (C/M)?" || tmux_fail "no monitor question"
+tmux_resize "$session" 60 20
+tmux_wait_for "$session" "Please enlarge this terminal" || tmux_fail "no enlarge notice"
+tmux_send "$session" Enter
+if tmux_exit_status "$session" 2 >/dev/null 2>&1; then
+    tmux_fail "a key typed while the enlarge notice stood reached the program"
+fi
+tmux_resize "$session" 80 25
+status="$(tmux_exit_status "$session")" || tmux_fail "the waiting Enter did not end sloom once the screen could be seen"
+[[ "$status" == 0 ]] || tmux_fail "exit status $status after the waiting Enter"

@@ -169,6 +169,24 @@ TEST_F(DosFilesTest, ReadableOnlyForPlainFilesAndNeverAnError) {
         EXPECT_FALSE(files_.readable(name)) << name;
 }
 
+// The kit's own files: the first kit folder that holds a plain file of the name, whatever
+// the case of its letters; never a folder, a pipe, a path or a file of a drive.
+TEST_F(DosFilesTest, TheKitsOwnCopyComesFromTheFirstKitFolderHoldingIt) {
+    make_file(root_ / "kit1" / "catalog", "first");
+    make_file(root_ / "kit2" / "CATALOG", "second");
+    make_file(root_ / "kit2" / "INSTRUCT.DOC", "second");
+    fs::create_directories(root_ / "kit1" / "INSTRUCT.DOC");
+    ASSERT_EQ(::mkfifo((root_ / "kit1" / "PIPE.DOC").c_str(), 0600), 0);
+    make_file(root_ / "c" / "OWN.DOC");
+    EXPECT_FALSE(files_.kit_copy("CATALOG")) << "no kit folders at first";
+
+    files_.set_kit_folders({root_ / "gone", root_ / "kit1", root_ / "kit2"});
+    EXPECT_EQ(files_.kit_copy("CATALOG"), root_ / "kit1" / "catalog");
+    EXPECT_EQ(files_.kit_copy("instruct.doc"), root_ / "kit2" / "INSTRUCT.DOC");
+    for (const char* name : {"PIPE.DOC", "OWN.DOC", "../kit2/INSTRUCT.DOC", "C:OWN.DOC", "", "NOSUCH.DOC"})
+        EXPECT_FALSE(files_.kit_copy(name)) << name;
+}
+
 TEST_F(DosFilesTest, AFileWithoutReadPermissionIsNotReadable) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const fs::path file = make_file(root_ / "b" / "CAVE.ADV");

@@ -1,10 +1,13 @@
-// The launcher: command lines it refuses before a program starts, key scripts from both
-// options, and the dumps it writes however the program ends (the state dump read back).
+// The launcher: command lines it refuses before a program starts, --help and --version,
+// key scripts from both options, the kit's folder, and the dumps it writes however the
+// program ends (the state dump read back).
 #include "platform/backends/launcher.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -21,13 +24,16 @@ namespace {
 // program itself ran.
 struct Launched {
     int status = -1;
+    std::string output;
     std::string errors;
     bool program_ran = false;
+    std::vector<std::string> arguments;  // what the program was given
 };
 
 class LauncherTest : public testing::Test {
 protected:
-    Launched launch_with(std::vector<std::string> options, const Program& program) {
+    Launched launch_with(std::vector<std::string> options, const Program& program,
+                         const LaunchSettings& settings = {}) {
         std::vector<std::string> words{"prog"};
         words.insert(words.end(), options.begin(), options.end());
         std::vector<char*> argv;
@@ -37,17 +43,25 @@ protected:
         Launched launched;
         const Program watched = [&](Pc& pc, const std::vector<std::string>& arguments) {
             launched.program_ran = true;
+            launched.arguments = arguments;
             return program(pc, arguments);
         };
+        std::ostringstream output;
         std::ostringstream errors;
+        std::streambuf* const standard_output = std::cout.rdbuf(output.rdbuf());
         std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
-        try {
-            launched.status = launch(static_cast<int>(words.size()), argv.data(), watched);
-        } catch (...) {
+        const auto restore = [&] {
+            std::cout.rdbuf(standard_output);
             std::cerr.rdbuf(standard_error);
+        };
+        try {
+            launched.status = launch(static_cast<int>(words.size()), argv.data(), watched, settings);
+        } catch (...) {
+            restore();
             throw;
         }
-        std::cerr.rdbuf(standard_error);
+        restore();
+        launched.output = output.str();
         launched.errors = errors.str();
         return launched;
     }
@@ -86,6 +100,77 @@ TEST_F(LauncherTest, CommandLinesThatMakeNoSenseAreRefusedBeforeTheProgramStarts
         EXPECT_EQ(launched.errors.rfind("prog: ", 0), 0u) << launched.errors;
         EXPECT_NE(launched.errors.find(c.message), std::string::npos) << launched.errors;
     }
+}
+
+LaunchSettings program_with_options() {
+    LaunchSettings settings;
+    settings.usage = {"usage: prog [--fast] [--to=X] NAME\n", "\nDoes things.\n"};
+    settings.options = {"--fast", "--to="};
+    return settings;
+}
+
+// An option nobody knows is named, with the program's usage, before anything starts; the
+// program's own options reach it with its other arguments.
+TEST_F(LauncherTest, AnOptionThatNeitherThePlatformNorTheProgramKnowsIsRefused) {
+    const LaunchSettings settings = program_with_options();
+    const struct {
+        std::vector<std::string> options;
+        std::string refused;
+    } cases[] = {
+        {{"--interface=headless", "--slow"}, "--slow"},
+        {{"--interface=headless", "NAME", "--fast=1"}, "--fast=1"},
+        {{"--interface=headless", "--to"}, "--to"},
+        {{"--", "NAME"}, "--"},
+    };
+    for (const auto& c : cases) {
+        const Launched launched = launch_with(c.options, quiet_program, settings);
+        EXPECT_EQ(launched.status, 2) << c.refused;
+        EXPECT_FALSE(launched.program_ran) << c.refused;
+        EXPECT_EQ(launched.errors, "prog: unknown option " + c.refused +
+                                       "\nusage: prog [--fast] [--to=X] NAME\n(prog --help lists every option)\n");
+    }
+    const Launched known =
+        launch_with({"--interface=headless", "--fast", "--to=B", "NAME", "--keys="}, quiet_program, settings);
+    EXPECT_EQ(known.status, 0) << known.errors;
+    EXPECT_EQ(known.arguments, (std::vector<std::string>{"--fast", "--to=B", "NAME"}));
+}
+
+TEST_F(LauncherTest, HelpAndVersionAnswerWhereverTheyStandAndEnd) {
+    const LaunchSettings settings = program_with_options();
+    const Launched help = launch_with({"--interface=glass", "--slow", "--help"}, quiet_program, settings);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_FALSE(help.program_ran);
+    EXPECT_EQ(help.output.rfind("usage: prog [--fast] [--to=X] NAME\n\nDoes things.\n\nplatform options", 0), 0u)
+        << help.output;
+    for (const char* option : {"--interface=NAME", "--keys=TEXT", "--keys-file=FILE", "--dump-screen=FILE",
+                               "--dump-state=FILE", "--drive=LETTER=DIR", "--printer=FILE", "--seed=N",
+                               "--kit-folder=DIR", "--version"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.errors, "");
+
+    const Launched version = launch_with({"NAME", "--version"}, quiet_program, settings);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_FALSE(version.program_ran);
+    EXPECT_EQ(captured(version.output, R"re(^prog \(STORYLOOM\) (\d+\.\d+\.\d+)\n$)re").size(), 1u) << version.output;
+}
+
+// The kit's own files are where --kit-folder says, else beside the program.
+TEST_F(LauncherTest, TheKitFolderIsTheOneNamedElseBesideTheProgram) {
+    folder_.write("CATALOG", "the kit's catalog");
+    std::optional<std::filesystem::path> named;
+    std::optional<std::filesystem::path> beside;
+    launch_with({"--interface=headless", "--kit-folder=" + folder_.path().string()},
+                [&](Pc& pc, const std::vector<std::string>&) {
+                    named = pc.files.kit_copy("catalog");
+                    return 0;
+                });
+    launch_with({"--interface=headless"}, [&](Pc& pc, const std::vector<std::string>&) {
+        beside = pc.files.kit_copy("CATALOG");
+        return 0;
+    });
+    EXPECT_EQ(named, folder_.path() / "CATALOG");
+    // The test program's folder holds no kit files.
+    EXPECT_EQ(beside, std::nullopt);
 }
 
 TEST_F(LauncherTest, KeysFromBothOptionsArriveInTheOrderGiven) {

@@ -133,7 +133,7 @@ TEST_F(WordGroup, ALongClosingLineIsWarnedAboutAndStillCloses) {
 
 TEST_F(WordGroup, ABatchBuildReportsTheWarningInstead) {
     std::ostringstream output, errors;
-    reporter = std::make_unique<BatchReporter>(output, errors);
+    reporter = std::make_unique<BatchReporter>(BatchSettings{}, output, errors);
     open("ABCDEFGHIJKLMNOPQRSTU\n<\n");
     read_word_group(*state);
     EXPECT_EQ(errors.str(), "CAVE.ADV:1: warning: WORD ABCDEFGHIJKLMNOPQRSTU EXCEEDS 20 CHARACTERS.  TRUNCATING.\n");

@@ -61,7 +61,7 @@ TEST(TerminalPictureTest, CharactersAtTextPositionsShowAsThemselvesInTheirColour
     EXPECT_EQ(a.ink, (Rgb{0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(a.paper, Rgb{});
     EXPECT_EQ(cga.at(2, 5).glyph, U'B');
-    EXPECT_EQ(cga.at(2, 6).glyph, U'\u2580');
+    EXPECT_EQ(cga.at(2, 6).glyph, U' ') << "black in both halves is a blank";
 }
 
 TEST(TerminalPictureTest, ColourEscapesAreTrueColourOrTheNearestOfTheCube) {

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The editor in a real window (Xvfb): it opens a window by itself when there is a display,
+# a filled box drawn with keys typed by xdotool shows as the same picture a headless run of
+# those keys leaves, and quitting with Y and ENTER ends it with status 0.
+#
+#   tests/window/sldraw_window_test.sh SLDRAW SCREENSHOT_CHECK
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../skip.sh
+source "$here/../skip.sh"
+# shellcheck source=xvfb_harness.sh
+source "$here/xvfb_harness.sh"
+
+if (($# != 2)); then
+    echo "usage: $0 SLDRAW SCREENSHOT_CHECK" >&2
+    exit 2
+fi
+require_tool Xvfb
+require_tool xdotool
+require_tool xwd
+sldraw="$(realpath "$1")"
+check="$(realpath "$2")"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leak_suppressions.txt:print_suppressions=0"
+readonly timeout_s=15
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/sldraw-window-test.XXXXXX")"
+editor_pid=""
+finished=false
+end_test() {
+    set +e
+    [[ -n "$editor_pid" ]] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
+    xvfb_stop
+    if $finished; then rm -rf "$work"; else echo "the test's files are kept in $work" >&2; fi
+}
+trap end_test EXIT
+cd "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for file in editor.err xvfb.log; do
+        [[ -s "$file" ]] && { echo "$file:" >&2; sed 's/^/| /' "$file" >&2; }
+    done
+    exit 1
+}
+
+# A filled box in colour 14 from the middle of the drawing area, six steps down and right.
+box_script='bf14{ENTER}{ENTER}333333{ENTER}'
+status=0
+"$sldraw" --interface=headless --adapter=ega --keys="$box_script" --dump-picture=box.png || status=$?
+((status == 3)) || fail "the headless run ended with status $status"
+
+xvfb_start 1600x1200x24 xvfb.log "$timeout_s" || fail "no X server"
+"$sldraw" 2>editor.err &
+editor_pid=$!
+window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^sldraw$' | head -n 1)" ||
+    fail "no window within ${timeout_s}s"
+xdotool windowfocus --sync "$window"
+
+expect_window() {
+    local picture="$1" what="$2"
+    xvfb_window_shows "$check" "$window" "$picture" "$what" "$timeout_s" ||
+        fail "$what: the window does not show $picture: $(cat difference) (screenshot in shot-$what.png)"
+}
+
+xdotool type --delay 60 "bf14"
+xdotool key --delay 60 Return Return
+xdotool type --delay 60 "333333"
+xdotool key Return
+expect_window box.png "box"
+
+xdotool type --delay 60 "qy"
+xdotool key Return
+status=0
+wait "$editor_pid" || status=$?
+editor_pid=""
+((status == 0)) || fail "quitting ended the editor with status $status"
+finished=true
+echo "the editor drew the box of the headless run in its window and quit"
