@@ -35,4 +35,10 @@ echo "## Presenting in the window"
 echo
 echo "## Idle processor use in the window"
 "$here/idle_cpu_window.sh" "$build" || status=1
+echo
+echo "## The editor's picture work against a frame"
+"$build/bench/picture_speed" || status=1
+echo
+echo "## The editor's blinking cursor and spray"
+"$here/spray_cpu.sh" "$build" || status=1
 exit "$status"

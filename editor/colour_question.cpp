@@ -9,7 +9,6 @@ namespace sldraw {
 namespace {
 constexpr PlacedText question_start{19, 40, "Use which color? (1-"};
 constexpr std::string_view question_end = ") ";
-constexpr float no_colour_chosen = -1.0f;
 // The number mode "C" users give black: the two colours are numbered 1 white, 2 black.
 constexpr float cga_black_answer = 2.0f;
 constexpr float black = 0.0f;

@@ -18,25 +18,22 @@ constexpr unsigned every_mode = ega | cga | character;
 
 constexpr int menu_column = 1;
 
-// The commands whose tools the editor does not have yet: their keys only beep.
-void not_available(EditorState& state) { state.pc.console.beep(); }
-
 constexpr std::array<Command, 16> commands{{
     {'D', every_mode, {12, menu_column, "[D]raw"}, freehand_drawing},
     {'E', every_mode, {13, menu_column, "[E]rase screen"}, erase_drawing_area},
     {'B', every_mode, {7, menu_column, "[B]ox"}, box_tool},
     {'L', every_mode, {6, menu_column, "[L]ine"}, line_tool},
-    {'R', every_mode, {9, menu_column, "[R]etrieve picture"}, not_available},
-    {'S', every_mode, {10, menu_column, "[S]ave picture"}, not_available},
-    {'A', ega, {5, menu_column, "[A]lter palette"}, not_available},
-    {'C', graphic, {8, menu_column, "[C]ircle"}, not_available},
+    {'R', every_mode, {9, menu_column, "[R]etrieve picture"}, retrieve_picture},
+    {'S', every_mode, {10, menu_column, "[S]ave picture"}, save_picture},
+    {'A', ega, {5, menu_column, "[A]lter palette"}, alter_palette},
+    {'C', graphic, {8, menu_column, "[C]ircle"}, circle_tool},
     {'C', character, {8, menu_column, "[C]haracter graphic chart"}, character_charts},
     {'U', graphic, {11, menu_column, "[U]se color"}, colour_question},
     {'U', character, {11, menu_column, "[U]se character"}, character_question},
     {'G', ega, {14, menu_column, "[G]raphic mode (EGA>CGA)"}, mode_change},
     {'G', cga, {14, menu_column, "[G]raphic mode (CGA>MONO)"}, mode_change},
     {'G', character, {14, menu_column, "[G]raphic mode (MONO>EGA)"}, mode_change},
-    {'P', graphic, {15, menu_column, "[P]aint (fill/spray)"}, not_available},
+    {'P', graphic, {15, menu_column, "[P]aint (fill/spray)"}, paint_tool},
     {'Q', every_mode, {16, menu_column, "[Q]uit"}, quit},
 }};
 

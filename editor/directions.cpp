@@ -45,6 +45,16 @@ std::optional<Direction> direction_of(std::uint8_t code) {
     }
 }
 
+void move_one_unit_or_beep(EditorState& state, const KeyPress& key) {
+    constexpr int one_unit = 1;
+    const auto direction = direction_of(translated(key));
+    const auto to = direction ? moved(state.cursor, *direction, one_unit, drawing_area(state.mode)) : std::nullopt;
+    if (to)
+        state.cursor = *to;
+    else
+        state.pc.console.beep();
+}
+
 std::optional<Position> moved(Position from, Direction direction, int step, const Bounds& bounds) {
     const Position to{from.x + direction.dx * step, from.y + direction.dy * step};
     if (direction.dx != 0 && !within(to.x, bounds.left, bounds.right)) return std::nullopt;

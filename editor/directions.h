@@ -41,4 +41,9 @@ inline constexpr Bounds drawing_area(Mode mode) {
 // stays within `bounds`; none otherwise (a diagonal needs both).
 std::optional<Position> moved(Position from, Direction direction, int step, const Bounds& bounds);
 
+// The pen's move, in freehand drawing and in the spray: a direction key (a typed digit
+// or a navigation key alike) moves the cursor one unit when that keeps it inside the
+// drawing area; every other key, and a move against the frame, beeps.
+void move_one_unit_or_beep(EditorState& state, const KeyPress& key);
+
 }  // namespace sldraw

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "editor/palette_table.h"
 #include "editor/screen_text.h"
 #include "editor/ways_out.h"
 #include "platform/screen/display.h"
@@ -42,18 +43,13 @@ void common_graphic_setup(EditorState& state) {
     state.current_colour = state.mode == Mode::ega ? ega_start_colour : cga_start_colour;
 }
 
-void program_palette(EditorState& state, int attribute, int value) {
-    state.palette[static_cast<std::size_t>(attribute)] = value;
-    state.pc.console.set_palette(attribute, value);
-}
-
 void enter_ega_mode(EditorState& state) {
     StepScope step(state, Step::enter_ega);
     state.mode = Mode::ega;
     state.top_colour = ega_top_colour;
     // Entry 0 keeps what it had.
-    for (int attribute = 1; attribute < palette_size; ++attribute) program_palette(state, attribute, attribute);
-    program_palette(state, black_attribute, black_value);
+    for (int attribute = 1; attribute < palette_size; ++attribute) program_attribute(state, attribute, attribute);
+    program_attribute(state, black_attribute, black_value);
     common_graphic_setup(state);
 }
 

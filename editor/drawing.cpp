@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "editor/display_modes.h"
 #include "platform/numbers/numbers.h"
 #include "platform/screen/logical_coordinates.h"
 
@@ -41,5 +42,24 @@ void draw_box(EditorState& state, Position a, Position b, float colour) {
 void fill_box(EditorState& state, Position a, Position b, float colour) {
     state.pc.console.filled_box(physical(state, a), physical(state, b), drawing_colour(colour));
 }
+
+void draw_circle(EditorState& state, Position centre, int radius, float colour) {
+    const platform::ModeInfo& mode = state.pc.console.display().mode_info();
+    state.pc.console.ellipse(physical(state, centre), radius * drawing_window.x_scale(mode), mode.round_ratio(),
+                             drawing_colour(colour));
+}
+
+void fill_region(EditorState& state, Position start, float colour) {
+    const int fill = drawing_colour(colour);
+    state.pc.console.fill(physical(state, start), fill, fill);
+}
+
+DrawingClip::DrawingClip(EditorState& state) : state_(state) {
+    const platform::PixelPoint a = physical(state, frame_corner);
+    const platform::PixelPoint b = physical(state, frame_opposite_corner);
+    state.pc.console.set_clip(a.x, a.y, b.x, b.y);
+}
+
+DrawingClip::~DrawingClip() { remove_drawing_clip(state_); }
 
 }  // namespace sldraw

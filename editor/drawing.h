@@ -6,6 +6,11 @@
 
 namespace sldraw {
 
+// The frame around the drawing area, in drawing coordinates: its outline is drawn in
+// colour 15, and the drawing area is the inside of it.
+inline constexpr Position frame_corner{330, 1};
+inline constexpr Position frame_opposite_corner{630, 175};
+
 // The colour number a drawing uses: the number rounded, halves to even. A number the
 // mode has no colour for is taken by the adapter as it takes any value: its low bits in
 // mode "E" (-1 draws 15), white for every number but 0 in mode "C" (so the cursor pixel of
@@ -19,5 +24,24 @@ void draw_line(EditorState& state, Position from, Position to, float colour);
 // The rectangle with opposite corners `a` and `b`: its one-pixel outline, or filled.
 void draw_box(EditorState& state, Position a, Position b, float colour);
 void fill_box(EditorState& state, Position a, Position b, float colour);
+// The circle around `centre` with a radius of `radius` drawing units across, drawn as the
+// ellipse that looks round on the 4:3 screen of a PC monitor: `radius` x 639 / 630 pixels
+// across, and up and down that times 35/48 in mode "E", 5/12 in mode "C".
+void draw_circle(EditorState& state, Position centre, int radius, float colour);
+// Boundary fill from `start` in `colour`, up to pixels of that same colour.
+void fill_region(EditorState& state, Position start, float colour);
+
+// The drawing clip, for as long as it lives: nothing is drawn outside the frame (its lines
+// included), and a fill spreads no further. It goes on every way out of a tool.
+class DrawingClip {
+public:
+    explicit DrawingClip(EditorState& state);
+    ~DrawingClip();
+    DrawingClip(const DrawingClip&) = delete;
+    DrawingClip& operator=(const DrawingClip&) = delete;
+
+private:
+    EditorState& state_;
+};
 
 }  // namespace sldraw

@@ -33,8 +33,6 @@ constexpr int prompt_last_row = 23;
 constexpr int prompt_column = 40;
 constexpr int prompt_width = 40;
 
-constexpr Position frame_corner{330, 1};
-constexpr Position frame_opposite_corner{630, 175};
 constexpr float frame_colour = 15.0f;
 
 constexpr Position swatch_corner{540, 180};
@@ -67,6 +65,10 @@ void show_status(EditorState& state) {
 
 }  // namespace
 
+void draw_colour_swatch(EditorState& state, float colour) {
+    fill_box(state, swatch_corner, swatch_opposite_corner, colour);
+}
+
 void show_editor_screen(EditorState& state) {
     StepScope step(state, Step::editor_screen);
     auto& console = state.pc.console;
@@ -89,7 +91,7 @@ void show_editor_screen(EditorState& state) {
     if (ega)
         for (const PlacedText& line : shift_hint) console.print_at(line);
 
-    if (is_graphic(state.mode)) fill_box(state, swatch_corner, swatch_opposite_corner, state.current_colour);
+    if (is_graphic(state.mode)) draw_colour_swatch(state, state.current_colour);
 
     if (ega) use_ega_text_colours(console);
     show_status(state);

@@ -8,4 +8,7 @@ namespace sldraw {
 
 void show_editor_screen(EditorState& state);
 
+// The swatch of the status row, graphic modes: a small box filled in `colour`.
+void draw_colour_swatch(EditorState& state, float colour);
+
 }  // namespace sldraw

@@ -10,7 +10,6 @@
 #include "editor/location_line.h"
 #include "editor/screen_text.h"
 #include "editor/tools.h"
-#include "platform/keyboard/key.h"
 
 namespace sldraw {
 
@@ -22,20 +21,6 @@ constexpr PlacedText character_stop_hint{19, 40, stop_hint};
 constexpr int prompt_width = 40;
 // The pen's own location line in character mode: column first, two places each.
 constexpr int character_location_width = 2;
-constexpr int pen_step = 1;
-
-bool is_escape(const KeyPress& key) { return !key.extended && key.code == platform::keys::escape; }
-
-// Moves the pen one unit for a direction key that keeps it inside the frame; beeps at
-// every other key.
-void steer(EditorState& state, const KeyPress& key) {
-    const auto direction = direction_of(translated(key));
-    const auto to = direction ? moved(state.cursor, *direction, pen_step, drawing_area(state.mode)) : std::nullopt;
-    if (to)
-        state.cursor = *to;
-    else
-        state.pc.console.beep();
-}
 
 void graphic_freehand(EditorState& state) {
     auto& console = state.pc.console;
@@ -49,7 +34,7 @@ void graphic_freehand(EditorState& state) {
         const KeyPress key = read_key_press(console);
         if (is_escape(key)) return;
         previous = state.cursor;
-        steer(state, key);
+        move_one_unit_or_beep(state, key);
     }
 }
 
@@ -63,7 +48,7 @@ void character_freehand(EditorState& state) {
         show_location_line(console, state.cursor.x, state.cursor.y, character_location_width);
         const KeyPress key = read_key_press(console);
         if (is_escape(key)) return;
-        steer(state, key);
+        move_one_unit_or_beep(state, key);
     }
 }
 

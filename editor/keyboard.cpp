@@ -1,5 +1,7 @@
 #include "editor/keyboard.h"
 
+#include "platform/keyboard/key.h"
+
 namespace sldraw {
 
 namespace {
@@ -16,6 +18,14 @@ std::optional<KeyPress> poll_key_press_waiting(platform::Console& console) {
     if (!code) return std::nullopt;
     return whole(console, *code);
 }
+
+std::optional<KeyPress> poll_key_press_waiting(platform::Console& console, std::chrono::milliseconds up_to) {
+    const auto code = console.poll_key_waiting(up_to);
+    if (!code) return std::nullopt;
+    return whole(console, *code);
+}
+
+bool is_escape(const KeyPress& key) { return !key.extended && key.code == platform::keys::escape; }
 
 std::uint8_t capital_of(std::uint8_t code) {
     return code >= 'a' && code <= 'z' ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;

@@ -30,11 +30,7 @@ constexpr int chart_box_bottom = 260;
 void show_palette_chart(EditorState& state) {
     auto& console = state.pc.console;
     for (int row = chart_first_blank_row; row <= chart_last_blank_row; ++row) blank(console, row, 1, chart_width);
-    for (int attribute = 1; attribute <= state.top_colour; ++attribute) {
-        const int left = chart_box_spacing * attribute;
-        fill_box(state, Position{left, chart_box_top}, Position{left + chart_box_width, chart_box_bottom},
-                 static_cast<float>(attribute));
-    }
+    for (int attribute = 1; attribute <= state.top_colour; ++attribute) draw_chart_box(state, attribute);
     use_ega_text_colours(console);
     console.print_at(chart_title);
     console.print_at(chart_tens);
@@ -51,6 +47,12 @@ void show_current_character(EditorState& state) {
 }
 
 }  // namespace
+
+void draw_chart_box(EditorState& state, int attribute) {
+    const int left = chart_box_spacing * attribute;
+    fill_box(state, Position{left, chart_box_top}, Position{left + chart_box_width, chart_box_bottom},
+             static_cast<float>(attribute));
+}
 
 void show_legend(EditorState& state) {
     switch (state.mode) {

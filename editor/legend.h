@@ -7,4 +7,7 @@ namespace sldraw {
 
 void show_legend(EditorState& state);
 
+// The box of `attribute` in the palette chart, filled in that attribute.
+void draw_chart_box(EditorState& state, int attribute);
+
 }  // namespace sldraw

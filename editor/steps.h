@@ -22,6 +22,12 @@ enum class Step : int {
     freehand = 500,
     character_question = 510,
     character_charts = 520,
+    circle = 600,
+    paint = 610,
+    spray = 620,
+    alter_palette = 700,
+    save_picture = 800,
+    retrieve_picture = 810,
 };
 
 }  // namespace sldraw

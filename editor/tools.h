@@ -12,5 +12,10 @@ void line_tool(EditorState& state);         // L
 void character_charts(EditorState& state);  // C in character mode
 void mode_change(EditorState& state);       // G
 void quit(EditorState& state);              // Q: ends the program when confirmed
+void circle_tool(EditorState& state);       // C in modes "E" and "C"
+void paint_tool(EditorState& state);        // P: fill or spray
+void alter_palette(EditorState& state);     // A
+void save_picture(EditorState& state);      // S
+void retrieve_picture(EditorState& state);  // R
 
 }  // namespace sldraw

@@ -77,6 +77,12 @@ std::optional<std::uint8_t> Console::poll_key_waiting() {
     return take(backend_.next_key(frame_ms, false));
 }
 
+std::optional<std::uint8_t> Console::poll_key_waiting(std::chrono::milliseconds up_to) {
+    if (pending_scan_ || buffered_) return read_key();
+    if (coarse_now() - last_present_ >= present_interval_ms) present();
+    return take(backend_.next_key(up_to, false));
+}
+
 bool Console::wait_frame_for_key() {
     if (pending_scan_ || buffered_) return true;
     present();

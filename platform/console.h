@@ -81,6 +81,11 @@ public:
     std::uint8_t read_key();                      // waits for one key press
     std::optional<std::uint8_t> poll_key();       // never waits (a program at work)
     std::optional<std::uint8_t> poll_key_waiting();  // waits up to one frame (a program idling)
+    // Waits up to `up_to` for a key: a program that paces its own work (a spray of dots)
+    // waits out each step here, so that it never keeps the machine busy and a key ends the
+    // wait at once. The screen is shown when it was last shown a frame or more ago, so
+    // that short steps do not redraw it more often than a frame.
+    std::optional<std::uint8_t> poll_key_waiting(std::chrono::milliseconds up_to);
     // Waits up to one frame for a key without taking it (a program idling between two
     // drawings): the key stays in the keyboard buffer for the next read or poll. True when
     // a key is waiting.

@@ -9,6 +9,7 @@ inline constexpr int subscript_out_of_range = 9;
 inline constexpr int device_fault = 25;
 inline constexpr int bad_file_number = 52;
 inline constexpr int file_not_found = 53;
+inline constexpr int bad_file_mode = 54;
 inline constexpr int file_already_open = 55;
 inline constexpr int file_already_exists = 58;
 inline constexpr int disk_full = 61;

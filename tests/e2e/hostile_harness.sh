@@ -144,8 +144,10 @@ permission_checks() {
         return 0
     fi
     # The unprivileged user must also reach the programs (a build folder under a private
-    # home folder would not do).
-    if setpriv "${nobody_ids[@]}" test -x "$sloom" -a -x "$sltabs" -a -x "$scratch" 2>/dev/null; then
+    # home folder would not do); $programs_under_test names them.
+    # shellcheck disable=SC2016  # the inner shell expands them
+    if setpriv "${nobody_ids[@]}" bash -c 'for path; do [[ -x "$path" ]] || exit 1; done' checks \
+        "${programs_under_test[@]}" "$scratch" 2>/dev/null; then
         as_nobody=1
         return 0
     fi

@@ -519,6 +519,7 @@ fi
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 sloom="$(absolute "${2:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 sltabs="$(absolute "${3:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
+programs_under_test=("$sloom" "$sltabs")
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/storyloom-hostile-XXXXXX")"
 chmod 755 "$scratch"  # the unprivileged user must reach the work folders

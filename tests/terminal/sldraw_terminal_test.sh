@@ -8,6 +8,9 @@ set -euo pipefail
 
 sldraw="$(realpath "${1:?usage: $0 PATH-TO-SLDRAW}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../skip.sh
+source "$here/../skip.sh"
+require_tool tmux
 # shellcheck source=tmux_harness.sh
 source "$here/tmux_harness.sh"
 

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The editor's pictures in a real window (Xvfb): a picture drawn with every tool of the EGA
+# mode (box, circle, fill, line, spray, freehand, palette) is saved and the editor quits;
+# started again, it retrieves the picture, and the window shows exactly what a headless
+# run that retrieves the same files shows.
+#
+#   tests/window/sldraw_pictures_window_test.sh SLDRAW SCREENSHOT_CHECK
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../skip.sh
+source "$here/../skip.sh"
+# shellcheck source=xvfb_harness.sh
+source "$here/xvfb_harness.sh"
+
+if (($# != 2)); then
+    echo "usage: $0 SLDRAW SCREENSHOT_CHECK" >&2
+    exit 2
+fi
+require_tool Xvfb
+require_tool xdotool
+require_tool xwd
+sldraw="$(realpath "$1")"
+check="$(realpath "$2")"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leak_suppressions.txt:print_suppressions=0"
+readonly timeout_s=15
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/sldraw-pictures-window-test.XXXXXX")"
+editor_pid=""
+finished=false
+end_test() {
+    set +e
+    [[ -n "$editor_pid" ]] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
+    xvfb_stop
+    if $finished; then rm -rf "$work"; else echo "the test's files are kept in $work" >&2; fi
+}
+trap end_test EXIT
+cd "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for file in editor.err xvfb.log; do
+        [[ -s "$file" ]] && { echo "$file:" >&2; sed 's/^/| /' "$file" >&2; }
+    done
+    exit 1
+}
+
+xvfb_start 1600x1200x24 xvfb.log "$timeout_s" || fail "no X server"
+
+# start_editor: sldraw in its window, focused; sets editor_pid and window.
+start_editor() {
+    "$sldraw" --adapter=ega 2>editor.err &
+    editor_pid=$!
+    window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --pid "$editor_pid" | head -n 1)" ||
+        fail "no window within ${timeout_s}s"
+    xdotool windowfocus --sync "$window"
+}
+# type_keys TEXT...: each piece typed, or pressed when it names a key ({Return}, {Escape}...).
+type_keys() {
+    local piece
+    for piece in "$@"; do
+        if [[ "$piece" == \{*\} ]]; then
+            xdotool key --delay 60 "${piece:1:-1}"
+        else
+            xdotool type --delay 60 "$piece"
+        fi
+    done
+}
+quit_editor() {
+    type_keys qy "{Return}"
+    local status=0
+    wait "$editor_pid" || status=$?
+    editor_pid=""
+    ((status == 0)) || fail "quitting ended the editor with status $status"
+}
+
+start_editor
+# Everything right of where the cursor starts, so that after a new start the cursor blinks
+# over black, which the window shows between blinks as a headless run shows it.
+type_keys 6666666666                              # to (530, 87)
+type_keys bf4 "{Return}" 333 "{Return}"           # a filled box in attribute 4
+type_keys c2 "{Return}" e66 "{Return}"            # an empty circle in attribute 2 around its corner
+type_keys p2 "{Return}" f                         # the circle filled in attribute 2
+type_keys l "{Return}" 666 "{Return}"             # a line
+type_keys 3333p14s3 "{Return}" xxxxxxxxxx "{Right}" xxxxxxxxxx "{Escape}"  # a spray
+type_keys d "{Return}" "{Down}" "{Down}" "{Right}" "{Escape}"           # freehand
+type_keys a3 "{Return}" ++++ "{Return}"           # attribute 3 shows colour value 5
+type_keys sCAVE "{Return}"
+quit_editor
+for extension in GR1 GR2 GR3 GR4 GR5; do
+    [[ -s "CAVE.$extension" ]] || fail "CAVE.$extension was not saved"
+done
+
+status=0
+"$sldraw" --interface=headless --adapter=ega --keys='rCAVE{ENTER}' --dump-picture=retrieved.png || status=$?
+((status == 3)) || fail "the headless retrieve ended with status $status"
+
+start_editor
+type_keys rCAVE "{Return}"
+xvfb_window_shows "$check" "$window" retrieved.png retrieved "$timeout_s" ||
+    fail "the window does not show the retrieved picture: $(cat difference) (screenshot in shot-retrieved.png)"
+quit_editor
+finished=true
+echo "the editor saved a picture drawn in its window, and showed it again after a new start"
