@@ -319,16 +319,9 @@ section_usage() {
 # =====================================================================================
 # Listing the sections, or running one.
 # =====================================================================================
-sections() { declare -F | sed -n 's/^declare -f section_//p'; }
-if (($# == 0)); then
-    sections
-    exit 0
-fi
-section="$1"
-if ! declare -F "section_$section" >/dev/null; then
-    echo "$0: no section $section; the sections are: $(sections | tr '\n' ' ')" >&2
-    exit 2
-fi
+# shellcheck source=sections.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sections.sh"
+choose_section "$@"
 sloom="$(cd "$(dirname "${2:?usage: $0 SECTION PATH/TO/sloom}")" && pwd)/$(basename "$2")"
 examples="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/sloom-batch-XXXXXX")"

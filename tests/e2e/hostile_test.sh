@@ -506,16 +506,9 @@ section_terminal_escape_sequences() {
 # =====================================================================================
 # Listing the sections, or running one.
 # =====================================================================================
-sections() { declare -F | sed -n 's/^declare -f section_//p'; }
-if (($# == 0)); then
-    sections
-    exit 0
-fi
-section="$1"
-if ! declare -F "section_$section" >/dev/null; then
-    echo "$0: no section $section; the sections are: $(sections | tr '\n' ' ')" >&2
-    exit 2
-fi
+# shellcheck source=sections.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sections.sh"
+choose_section "$@"
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 sloom="$(absolute "${2:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 sltabs="$(absolute "${3:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"

@@ -135,16 +135,9 @@ section_retrieve_what_is_no_picture() {
 # =====================================================================================
 # Listing the sections, or running one.
 # =====================================================================================
-sections() { declare -F | sed -n 's/^declare -f section_//p'; }
-if (($# == 0)); then
-    sections
-    exit 0
-fi
-section="$1"
-if ! declare -F "section_$section" >/dev/null; then
-    echo "$0: no section $section; the sections are: $(sections | tr '\n' ' ')" >&2
-    exit 2
-fi
+# shellcheck source=sections.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sections.sh"
+choose_section "$@"
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 sldraw="$(absolute "${2:?usage: $0 SECTION PATH/TO/sldraw}")"
 # shellcheck disable=SC2034  # read by the harness's permission checks
