@@ -1,5 +1,6 @@
 #include "platform/descriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,14 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
 
 Descriptor::~Descriptor() {
     if (fd >= 0) ::close(fd);
+}
+
+Descriptor open_for_writing(const std::filesystem::path& path, int flags) {
+    constexpr mode_t new_file_mode = 0666;
+    Descriptor file(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, new_file_mode));
+    if (file.fd >= 0) return file;
+    if (errno == ELOOP) throw RunTimeError{error_numbers::path_file_access_error};
+    throw RunTimeError{error_number_for_errno(errno)};
 }
 
 void write_fully(int fd, std::string_view bytes, std::optional<long long> offset) {

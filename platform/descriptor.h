@@ -1,5 +1,6 @@
 #pragma once
 // Open files by their descriptors: owned, closed when they go, and written whole.
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,14 @@ struct Descriptor {
     Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
     Descriptor& operator=(Descriptor&& other) noexcept;
     ~Descriptor();
+    int release() { return std::exchange(fd, -1); }  // the caller closes it
 };
+
+// Opens `path` (a path from DosFiles::for_writing) for writing with the open(2) `flags`
+// given (O_WRONLY or O_RDWR, O_CREAT, O_TRUNC...): a new file gets mode 0666 less the
+// umask. A symbolic link in the file's place is never followed, whether it leads to a
+// file or nowhere: 75 (path/file access error). Other failures throw their RunTimeError.
+Descriptor open_for_writing(const std::filesystem::path& path, int flags);
 
 // Writes all of `bytes` at byte `offset` of the file, or at its current position when no
 // offset is given. Throws RunTimeError: the error of a failed write, 61 (disk full) when

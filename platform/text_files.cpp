@@ -115,24 +115,82 @@ std::string TextInput::read_line() {
     return line;
 }
 
-void TextInput::read_line(std::string& line) {
+void TextInput::read_line(std::string& line) { read_line(line, std::string::npos); }
+
+std::size_t TextInput::take_plain_run(std::string& into, std::size_t room) {
+    const char* ahead = buffer_.get() + begin_;
+    const std::size_t plain = static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
+    into.append(ahead, std::min(plain, room));
+    begin_ += plain;
+    return plain;
+}
+
+TextInput::LineExtent TextInput::read_line(std::string& line, std::size_t keep) {
     if (at_end()) fail(en::input_past_end);
+    LineExtent extent{position(), 0};
     // at_end() has peeked the first byte; the rest are taken from the buffer in pieces.
     line.clear();
     int c = std::exchange(peeked_, nothing_peeked);
     while (c != EOF && !at_line_end(c)) {
-        line.push_back(static_cast<char>(c));
-        const char* ahead = buffer_.get() + begin_;
-        const std::size_t plain =
-            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
-        line.append(ahead, plain);
-        begin_ += plain;
+        if (line.size() < keep) line.push_back(static_cast<char>(c));
+        extent.length += 1 + static_cast<long long>(take_plain_run(line, keep - line.size()));
         c = fetch();
     }
     if (c == EOF)
         peeked_ = EOF;
     else
         consume_line_end(c);
+    mid_line_ = false;
+    return extent;
+}
+
+bool TextInput::read_line_piece(std::string& piece, std::size_t most) {
+    if (!mid_line_ && at_end()) fail(en::input_past_end);
+    piece.clear();
+    for (;;) {
+        const int c = peek();
+        if (c == EOF || at_line_end(c)) {
+            if (c != EOF) consume_line_end(get());
+            mid_line_ = false;
+            return true;
+        }
+        if (piece.size() >= most) {
+            mid_line_ = true;
+            return false;
+        }
+        piece.push_back(static_cast<char>(get()));
+        // Only what fits is taken from the buffer; the rest stays for the next piece.
+        const char* ahead = buffer_.get() + begin_;
+        const std::size_t plain =
+            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
+        const std::size_t taken = std::min(plain, most - piece.size());
+        piece.append(ahead, taken);
+        begin_ += taken;
+    }
+}
+
+long long TextInput::position() const {
+    const long long held = static_cast<long long>(end_ - begin_) + (peeked_ >= 0 ? 1 : 0);
+    return file_offset_ - held;
+}
+
+std::size_t TextInput::read_at(long long offset, char* into, std::size_t count) const {
+    if (!is_open()) fail(en::bad_file_number);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(file_.fd, into + done, count - done, static_cast<off_t>(offset) + done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(error_number_for_errno(errno));
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+void TextInput::resume_at_line(long long offset, long long line_number) {
+    if (!is_open()) fail(en::bad_file_number);
+    resume_at(offset);
+    line_number_ = line_number;
 }
 
 void TextInput::resume_at(long long offset) {
@@ -140,6 +198,7 @@ void TextInput::resume_at(long long offset) {
     file_offset_ = offset;
     begin_ = end_ = 0;
     peeked_ = nothing_peeked;
+    mid_line_ = false;
 }
 
 namespace {
@@ -304,7 +363,10 @@ void TextInput::finish_item() {
 float TextInput::read_number_item(std::string* text) {
     skip_to_item();
     std::string item;
-    while (!is_item_end(peek())) item.push_back(static_cast<char>(get()));
+    while (!is_item_end(peek())) {
+        const char c = static_cast<char>(get());
+        if (item.size() < kept_item_length) item.push_back(c);
+    }
     finish_item();
     const float value = read_decimal(item);
     if (text != nullptr) *text = std::move(item);
@@ -318,12 +380,14 @@ std::string TextInput::read_text_item() {
         get();
         // A quoted text ends at its closing quote, and at the latest with its line.
         for (int c = peek(); c != '"' && c != EOF && !at_line_end(c); c = peek()) {
-            item.push_back(static_cast<char>(get()));
+            get();
+            if (item.size() < kept_item_length) item.push_back(static_cast<char>(c));
         }
         if (peek() == '"') get();
     } else {
         for (int c = peek(); c != ',' && c != EOF && !at_line_end(c); c = peek()) {
-            item.push_back(static_cast<char>(get()));
+            get();
+            if (item.size() < kept_item_length) item.push_back(static_cast<char>(c));
         }
         while (!item.empty() && item.back() == ' ') item.pop_back();
     }
@@ -333,13 +397,13 @@ std::string TextInput::read_text_item() {
 
 // ---- TextOutput ----
 
-TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name) {
-    const std::filesystem::path path = files.for_writing(dos_name);
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.fd < 0) fail(error_number_for_errno(errno));
-    buffer_ = std::make_unique_for_overwrite<char[]>(output_buffer_bytes);
-    file_ = std::move(file);
-}
+TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name)
+    : TextOutput(naming_file(dos_name,
+                             [&] { return open_for_writing(files.for_writing(dos_name), O_WRONLY | O_CREAT | O_TRUNC); }),
+                 dos_name) {}
+
+TextOutput::TextOutput(Descriptor file, std::string_view dos_name)
+    : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(output_buffer_bytes)), name_(dos_name) {}
 
 TextOutput::~TextOutput() {
     try {
@@ -357,6 +421,7 @@ TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
         file_ = std::move(other.file_);
         buffer_ = std::move(other.buffer_);
         used_ = std::exchange(other.used_, 0);
+        name_ = std::move(other.name_);
     }
     return *this;
 }
@@ -364,12 +429,13 @@ TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
 void TextOutput::write_all(std::string_view bytes) {
     try {
         write_fully(file_.fd, bytes);
-    } catch (const RunTimeError&) {
+    } catch (RunTimeError& error) {
         // The failure is reported here, once: the file is given up with the lines it could
         // not take, so that closing it later does not report the same loss a second time.
         file_ = Descriptor{};
         buffer_.reset();
         used_ = 0;
+        error.file = name_;
         throw;
     }
 }
@@ -396,13 +462,27 @@ void TextOutput::write_line(std::string_view text) {
     used_ += text.size() + line_end.size();
 }
 
+void TextOutput::write(std::string_view text) {
+    if (!is_open()) fail(en::bad_file_number);
+    if (used_ + text.size() > output_buffer_bytes) {
+        write_out();
+        // A piece longer than the buffer goes straight to the file.
+        if (text.size() > output_buffer_bytes) {
+            write_all(text);
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+}
+
 void TextOutput::close() {
     if (!is_open()) return;
     write_out();
     buffer_.reset();
     // The descriptor is gone even when closing reports a failure of earlier writes.
     const int result = ::close(std::exchange(file_.fd, -1));
-    if (result != 0 && errno != EINTR) fail(error_number_for_errno(errno));
+    if (result != 0 && errno != EINTR) throw RunTimeError{error_number_for_errno(errno), name_};
 }
 
 }  // namespace platform
