@@ -1,5 +1,8 @@
 #include "compiler/batch_build.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <optional>
 
@@ -10,8 +13,10 @@
 #include "compiler/screen_helpers.h"
 #include "compiler/source_reader.h"
 #include "compiler/ways_out.h"
+#include "platform/dos_files.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
+#include "platform/visible_text.h"
 
 namespace sloom {
 
@@ -19,6 +24,7 @@ namespace {
 
 constexpr std::string_view drive_option = "--to=";
 constexpr std::string_view display_option = "--display";
+constexpr std::string_view standard_output_name = "standard output";
 constexpr std::string_view usage_text =
     "usage: sloom --batch --to=LETTER [--display] [--drive=LETTER=DIR] SOURCE\n"
     "  compiles SOURCE (\".ADV\" added unless given) onto drive LETTER (A-F)\n";
@@ -35,7 +41,8 @@ constexpr ErrorName error_names[] = {
     {en::device_fault, "device fault"},
     {en::bad_file_number, "bad file number"},
     {en::file_not_found, "file not found"},
-    {en::file_already_open, "file already open"},
+    // The one file a compilation finds open: the set, locked by another compilation.
+    {en::file_already_open, "file already open: another compilation is writing this set"},
     {en::file_already_exists, "file already exists"},
     {en::disk_full, "disk full"},
     {en::input_past_end, "input past end of file"},
@@ -84,8 +91,21 @@ std::string source_name_for(const std::string& given) {
     return name.empty() ? name : with_source_extension(name);
 }
 
-void report_run_time_error(const CompileState& state, int number) {
-    std::cerr << source_position(state) << ": error " << number << ": " << error_description(number) << '\n';
+// A failure of a file of the set names that file; one of reading the source, its line.
+void report_run_time_error(const CompileState& state, const platform::RunTimeError& error) {
+    const std::string where = error.file.empty() ? source_position(state) : error.file;
+    std::cerr << platform::visible_text(where) << ": error " << error.number << ": "
+              << error_description(error.number) << '\n';
+}
+
+// The totals, and with them every line copied before, must reach standard output whole.
+bool wrote_standard_output() {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return true;
+    const int number = errno != 0 ? platform::error_number_for_errno(errno) : en::device_fault;
+    std::cerr << standard_output_name << ": error " << number << ": " << error_description(number) << '\n';
+    return false;
 }
 
 }  // namespace
@@ -110,7 +130,7 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
     }
 
     CompileState state(pc, request->source);
-    state.batch = BatchBuild{request->drive, request->display, 0};
+    state.batch = BatchBuild{request->drive, request->display, ::isatty(STDOUT_FILENO) == 1, 0};
     state.monitor = MonitorType::mono;
     start_compilation(state, source_name);
     state.compilation.source_display = request->display;
@@ -121,12 +141,12 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
     } catch (const CompilationAbandoned&) {
         return batch_status::source_error;
     } catch (const platform::RunTimeError& error) {
-        report_run_time_error(state, error.number);
+        report_run_time_error(state, error);
         return batch_status::failure;
     }
     std::cout << command_lines_total_text << command_lines_total(state) << '\n'
               << source_lines_total_text << state.compilation.source_line_count.value() << '\n';
-    return batch_status::finished;
+    return wrote_standard_output() ? batch_status::finished : batch_status::failure;
 }
 
 }  // namespace sloom

@@ -23,6 +23,7 @@ enum class MonitorType { not_chosen, colour, mono };
 struct BatchBuild {
     char drive = 'A';
     bool display = false;
+    bool output_is_terminal = false;  // standard output, where --display copies the lines
     int errors = 0;  // source errors reported
 };
 
@@ -32,7 +33,9 @@ struct SourceInput {
     std::string file_name;        // the name it was opened by, for messages
     bool in_include = false;
     std::string include_name;     // the last name read after an >INCLU heading
-    std::string current_line;     // the line read last
+    std::string current_line;     // the line read last, as much of it as is kept
+    platform::TextInput::LineExtent line_extent;  // where the current line stands in the file
+    bool line_cut = false;        // the current line was longer than what is kept of it
     long long line_number = 0;    // the physical line of the file where the current line stands
 };
 
@@ -63,8 +66,7 @@ struct Compilation {
     std::array<std::string, 4> pending_words;  // encoded; empty = unused slot
     bool do_seen = false;                      // of the command entry being read
 
-    // Settings that reach the header file.
-    std::optional<std::string> serial_name;        // encoded
+    // Settings that reach the header file (the serial name goes there as it is read).
     std::optional<std::string> message_file_name;  // as read
     std::optional<char> graphics_indicator;
 
@@ -77,9 +79,10 @@ struct Compilation {
 // source of millions of lines allocates next to nothing per line. What they hold
 // matters only within the step that fills them.
 struct Scratch {
-    std::string stepped_line;  // a line as it goes through the common line step
     std::string encoded_line;  // an encoded line that is checked but not kept
     std::string encoded_text;  // the encoded text of a location or message
+    std::string rest_of_line;  // a piece of a long line, read again from the file
+    std::string encoded_piece; // the encoded form of a piece of a line
 };
 
 struct CompileState {

@@ -48,7 +48,10 @@ void begin_include(CompileState& state) {
                                                   ErrorWait::single_key_answer});
     }
 
+    const bool name_cut = current_line_is_cut(state);
     source.file.close();
+    // A name longer than what is kept names no file there can be.
+    if (name_cut) stop_missing_include(state, name);
     try {
         open_input_file(state, name);
     } catch (const platform::RunTimeError&) {

@@ -7,6 +7,7 @@
 #include "compiler/source_reader.h"
 #include "compiler/ways_out.h"
 #include "platform/numbers.h"
+#include "platform/visible_text.h"
 
 namespace sloom {
 
@@ -74,7 +75,8 @@ void wait(platform::Console& console, const SourceError& error) {
 void stop_with_source_error(CompileState& state, const SourceError& error) {
     if (state.batch) {
         ++state.batch->errors;
-        std::cerr << source_position(state) << ": error: " << first_line_of(error) << '\n';
+        std::cerr << platform::visible_text(source_position(state)) << ": error: "
+                  << platform::visible_text(first_line_of(error)) << '\n';
         throw CompilationAbandoned{};
     }
     auto& console = state.pc.console;
@@ -83,9 +85,15 @@ void stop_with_source_error(CompileState& state, const SourceError& error) {
     throw CompilationAbandoned{};
 }
 
+void stop_with_source_fault(CompileState& state, const platform::RunTimeError& error, std::string_view text) {
+    if (!state.batch) throw error;
+    stop_with_source_error(state, SourceError{{std::string(text)}});
+}
+
 void report_warning(CompileState& state, const std::string& text) {
     if (!state.batch) return;
-    std::cerr << source_position(state) << ": warning: " << text << '\n';
+    std::cerr << platform::visible_text(source_position(state)) << ": warning: " << platform::visible_text(text)
+              << '\n';
 }
 
 }  // namespace sloom

@@ -3,7 +3,10 @@
 // a wait, and the compilation abandoned. In a batch build the first line goes to standard
 // error as "FILE:LINE: error: TEXT" and nothing is waited for.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/run_time_error.h"
 
 namespace sloom {
 
@@ -25,6 +28,13 @@ struct SourceError {
 
 // Never returns: throws CompilationAbandoned.
 [[noreturn]] void stop_with_source_error(CompileState& state, const SourceError& error);
+
+// A fault of the source that the run-time meets as a failure (a character without an
+// encoded form, a word group past the table's end, a second message file): in the
+// dialog it goes to the general error screen as `error`; a batch build reports it as an
+// error in the source at its line instead, with `text` saying what is wrong. Never returns.
+[[noreturn]] void stop_with_source_fault(CompileState& state, const platform::RunTimeError& error,
+                                         std::string_view text);
 
 // A warning that does not stop the compilation: in a batch build written to standard error
 // as "FILE:LINE: warning: TEXT"; on screen the caller shows it.

@@ -23,13 +23,13 @@ float read_section_number(CompileState& state, std::string_view bad_number_text)
 }
 
 void read_closed_text(CompileState& state, std::string_view error_title, TextStore store) {
-    std::string& stepped = state.scratch.stepped_line;
     std::string& checked = state.scratch.encoded_line;
+    // A stored text's lines each end with a CR.
+    const std::string_view line_end = store.text != nullptr ? "\r" : "";
     for (;;) {
         const std::string& line = read_source_line(state);
-        stepped.assign(line);
+        const StepLine stepped{line, true, line_end};
         if (store.text != nullptr) {
-            stepped += '\r';
             common_line_step(state, stepped, *store.text);
             if (store.text->size() > store.kept_length) store.text->resize(store.kept_length);
         } else {
@@ -38,7 +38,8 @@ void read_closed_text(CompileState& state, std::string_view error_title, TextSto
         }
         if (begins_with(line, '>')) {
             stop_with_source_error(state, SourceError{{std::string(error_title),
-                                                       std::string(missing_closing_line_text) + stepped,
+                                                       std::string(missing_closing_line_text) + line +
+                                                           std::string(line_end),
                                                        std::string(restart_text)},
                                                       ErrorWait::single_key_answer});
         }

@@ -1,11 +1,17 @@
 #include "platform/backends/launcher.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +28,9 @@ namespace {
 
 constexpr int usage_status = 2;
 constexpr int failure_status = 70;
+// Memory that runs out is a failure of the machine, as a full disk is, not of the program.
+constexpr int out_of_memory_status = 2;
+constexpr const char* out_of_memory_text = "out of memory";
 
 struct PlatformOptions {
     std::optional<std::string> interface;
@@ -37,7 +46,15 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string read_whole_file(const std::string& path) {
+// A key script file must be a plain file: a device, a pipe or a folder would be read for
+// ever, wait for a writer, or read as nothing.
+std::string read_key_script_file(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw UsageError("cannot read key script file " + path + ": " + std::strerror(errno));
+    struct stat status {};
+    const bool plain = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(descriptor);
+    if (!plain) throw UsageError("key script file " + path + " is not a plain file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw UsageError("cannot read key script file " + path);
     std::ostringstream text;
@@ -62,7 +79,7 @@ PlatformOptions parse_options(int argc, char** argv) {
         } else if (auto v = value_of(argument, "--keys=")) {
             options.keys += *v;
         } else if (auto v = value_of(argument, "--keys-file=")) {
-            options.keys += read_whole_file(*v);
+            options.keys += read_key_script_file(*v);
         } else if (auto v = value_of(argument, "--dump-screen=")) {
             options.dump_screen = *v;
         } else if (auto v = value_of(argument, "--dump-state=")) {
@@ -99,6 +116,9 @@ std::unique_ptr<Backend> make_backend(const PlatformOptions& options, LaunchSett
 
 int launch(int argc, char** argv, const Program& program, LaunchSettings settings) {
     const std::string program_name = argc > 0 ? argv[0] : "program";
+    // A file size limit is a full disk: the write that meets it fails (error 61) instead
+    // of ending the program half way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     PlatformOptions options;
     std::unique_ptr<Backend> backend;
     try {
@@ -128,6 +148,10 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     } catch (const ProgramEnd& end) {
         status = end.status;
         reason = end.reason;
+    } catch (const std::bad_alloc&) {
+        status = out_of_memory_status;
+        reason = out_of_memory_text;
+        failure = out_of_memory_text;
     } catch (const std::exception& e) {
         status = failure_status;
         reason = "internal failure";

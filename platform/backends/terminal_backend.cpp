@@ -33,7 +33,6 @@ constexpr int bright_bit = 8;
 constexpr int pc_colours = 16;
 constexpr short plain_foreground = 7;
 constexpr short plain_background = 0;
-constexpr const char* interrupted_reason = "interrupted";
 constexpr const char* enlarge_notice = "Please enlarge this terminal to at least 80 x 25 characters";
 // A program at work polls for a key between every two source lines, far more often than
 // anyone types; looking at the terminal costs a system call, so a poll that never waits
@@ -96,11 +95,6 @@ void keep_only_the_interrupt_key() {
     modes.c_cc[VSUSP] = _POSIX_VDISABLE;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
     def_prog_mode();
-}
-
-ProgramEnd interrupted_by(int signal_number) {
-    return ProgramEnd{signal_number == SIGINT ? exit_status::interrupted : exit_status_for_signal(signal_number),
-                      interrupted_reason};
 }
 
 }  // namespace
