@@ -11,6 +11,7 @@
 #include "compiler/game_file_set.h"
 #include "compiler/line_count.h"
 #include "compiler/steps.h"
+#include "compiler/substring_filter.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
 #include "platform/text_files.h"
@@ -32,6 +33,9 @@ struct SourceInput {
     platform::TextInput file;
     std::string file_name;        // the name it was opened by, for messages
     bool in_include = false;
+    // The main source file while an include file is read: put aside where its reading
+    // stopped (after the include's name line), so that going back to it opens nothing.
+    platform::TextInput main_file;
     std::string include_name;     // the last name read after an >INCLU heading
     std::string current_line;     // the line read last, as much of it as is kept
     platform::TextInput::LineExtent line_extent;  // where the current line stands in the file
@@ -73,6 +77,18 @@ struct Compilation {
     // Include files met, to stop a compilation that would read the same lines for ever.
     std::unordered_set<std::string> includes_begun;  // the places of the >INCLU lines met
     long ends_of_include = 0;
+
+    // Going back at >ENDIN to the first line of the main file that holds the include's
+    // name. Searched from the start of the file while that costs little; once the searches
+    // have read the file many times over, a filter of the lines before each name line tells
+    // when none of them holds the name, which is nearly always: the name line itself is
+    // then the line, known without a search.
+    struct IncludeSearch {
+        long long bytes_searched = 0;
+        std::optional<SubstringFilter> earlier_lines;  // the main file's lines before `filtered_to`
+        long long filtered_to = 0;
+        bool name_line_is_first = false;  // for the include being read: no earlier line holds its name
+    } include_search;
 };
 
 // Strings used again from line to line and section to section, so that reading a

@@ -1,5 +1,9 @@
 #include "compiler/includes.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "compiler/compile_state.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/source_errors.h"
@@ -25,6 +29,31 @@ std::string place_of_current_line(const SourceInput& source) {
     return fold_capitals(source.file_name) + ":" + std::to_string(source.line_number);
 }
 
+// The searches at >ENDIN may read the main file this many times over before the filter of
+// its lines is made: a source with a few includes never needs it.
+constexpr long long searches_before_filter = 8;
+constexpr std::size_t filter_block_bytes = std::size_t{1} << 20;
+
+// Brings the filter up to the line at `name_start` of the main file (the current input
+// file) and tells whether a line before it may hold `name`.
+bool earlier_line_may_hold(CompileState& state, long long name_start, const std::string& name) {
+    auto& search = state.compilation.include_search;
+    // Reading went back to an earlier line: the filter holds lines after it as well.
+    if (name_start < search.filtered_to) return true;
+    std::string& block = state.scratch.rest_of_line;
+    block.resize(filter_block_bytes);
+    search.earlier_lines->start_line();
+    while (search.filtered_to < name_start) {
+        const auto wanted =
+            static_cast<std::size_t>(std::min<long long>(name_start - search.filtered_to, filter_block_bytes));
+        const std::size_t got = state.source.file.read_at(search.filtered_to, block.data(), wanted);
+        if (got == 0) return true;
+        search.earlier_lines->take(std::string_view(block.data(), got));
+        search.filtered_to += static_cast<long long>(got);
+    }
+    return search.earlier_lines->may_contain(name);
+}
+
 [[noreturn]] void stop_missing_include(CompileState& state, const std::string& name) {
     stop_with_source_error(state, SourceError{{std::string(missing_start) + name + std::string(missing_end),
                                                std::string(missing_exit)},
@@ -37,10 +66,14 @@ std::string place_of_current_line(const SourceInput& source) {
 void begin_include(CompileState& state) {
     enter_step(state, Step::including);
     SourceInput& source = state.source;
+    auto& search = state.compilation.include_search;
     const std::string heading_place = place_of_current_line(source);
+    const long long name_start = source.file.position();
     // The name line is neither counted, shown nor encoded; it is the name exactly as it stands.
     const std::string name = read_source_line(state);
     source.include_name = name;
+    search.name_line_is_first =
+        !source.in_include && search.earlier_lines && !earlier_line_may_hold(state, name_start, name);
 
     if (!state.compilation.includes_begun.insert(heading_place).second) {
         stop_with_source_error(state, SourceError{{std::string(again_start) + name + std::string(again_end),
@@ -49,7 +82,11 @@ void begin_include(CompileState& state) {
     }
 
     const bool name_cut = current_line_is_cut(state);
-    source.file.close();
+    if (source.in_include) {
+        source.file.close();
+    } else {
+        source.main_file = std::move(source.file);
+    }
     // A name longer than what is kept names no file there can be.
     if (name_cut) stop_missing_include(state, name);
     try {
@@ -67,12 +104,22 @@ void end_include(CompileState& state) {
         stop_with_source_error(state, SourceError{{std::string(stray_end_text), std::string(restart_text)},
                                                   ErrorWait::single_key_answer});
     }
-    open_input_file(state, state.compilation.source_name);
+    // The main source file is read again from its first line; it was put aside open.
+    source.file = std::move(source.main_file);
+    source.file_name = state.compilation.source_name;
     source.in_include = false;
-    // The lines up to the name are passed over unseen and uncounted; a long main file is
-    // searched in blocks rather than read line by line for every >ENDIN.
-    if (!source.file.skip_past_line_containing(source.include_name))
-        throw platform::RunTimeError{platform::error_numbers::input_past_end};
+    // The lines up to the name are passed over unseen and uncounted. When no line before
+    // the name line holds the name, reading goes on where it stopped, after the name line.
+    auto& search = state.compilation.include_search;
+    if (!std::exchange(search.name_line_is_first, false)) {
+        source.file.resume_at_line(0, 0);
+        // A long main file is searched in blocks rather than read line by line.
+        const bool found = source.file.skip_past_line_containing(source.include_name);
+        search.bytes_searched += source.file.position();
+        if (!search.earlier_lines && search.bytes_searched > searches_before_filter * source.file.size_bytes())
+            search.earlier_lines.emplace(source.file.size_bytes());
+        if (!found) throw platform::RunTimeError{platform::error_numbers::input_past_end};
+    }
     source.line_number = source.file.line_number();
 }
 

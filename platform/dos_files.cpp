@@ -266,7 +266,16 @@ std::vector<std::string> DosFiles::list(std::string_view pattern) const {
 
 void DosFiles::remove(std::string_view pattern) const {
     naming_file(pattern, [&] {
-        const fs::path folder = folder_of(split(pattern), true);
+        const Split parts = split(pattern);
+        const fs::path folder = folder_of(parts, true);
+        // One file by its name is found without listing the folder (when its case matches).
+        if (!parts.name.empty() && !has_wildcard(parts.name)) {
+            const auto entry = find_entry(folder, parts.name, false);
+            std::error_code error;
+            if (!entry || !fs::is_regular_file(folder / *entry, error)) fail(en::file_not_found);
+            if (!fs::remove(folder / *entry, error) && error) fail_with(error);
+            return;
+        }
         const std::vector<std::string> names = list(pattern);
         if (names.empty()) fail(en::file_not_found);
         for (const std::string& name : names) {

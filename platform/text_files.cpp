@@ -43,13 +43,12 @@ bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' 
 TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : name_(dos_name) {
     const std::filesystem::path path = files.existing(dos_name);
     // Not blocking on the open, so that a pipe or device given as a name cannot hang the
-    // program; only a plain file is a text file.
+    // program; only a plain file is a text file, and reading one does not heed the flag.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.fd < 0) fail(error_number_for_errno(errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0) fail(error_number_for_errno(errno));
     if (!S_ISREG(status.st_mode)) fail(en::path_file_access_error);
-    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     file_ = std::move(file);
     buffer_ = std::make_unique_for_overwrite<char[]>(input_buffer_bytes);
 }
@@ -172,6 +171,13 @@ bool TextInput::read_line_piece(std::string& piece, std::size_t most) {
 long long TextInput::position() const {
     const long long held = static_cast<long long>(end_ - begin_) + (peeked_ >= 0 ? 1 : 0);
     return file_offset_ - held;
+}
+
+long long TextInput::size_bytes() const {
+    if (!is_open()) fail(en::bad_file_number);
+    struct stat status {};
+    if (::fstat(file_.fd, &status) != 0) fail(error_number_for_errno(errno));
+    return static_cast<long long>(status.st_size);
 }
 
 std::size_t TextInput::read_at(long long offset, char* into, std::size_t count) const {

@@ -47,6 +47,8 @@ public:
 
     // The byte of the file that reading goes on with.
     long long position() const;
+    // The file's length in bytes.
+    long long size_bytes() const;
     // Up to `count` bytes of the file from byte `offset` into `into`, without moving where
     // reading goes on; fewer at the end of the file.
     std::size_t read_at(long long offset, char* into, std::size_t count) const;
