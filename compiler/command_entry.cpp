@@ -105,8 +105,8 @@ void read_verb_noun_line(CompileState& state) {
     count_source_line(state);
     echo_source_line(state, StepLine{line, true});
 
-    const VerbAndNoun parts =
-        split_verb_noun(state, current_line_is_cut(state) ? verb_noun_of_long_line(state, line) : line);
+    const VerbAndNoun parts = current_line_is_cut(state) ? split_verb_noun(state, verb_noun_of_long_line(state, line))
+                                                         : split_verb_noun(state, line);
     for (std::string_view keyword : body_keywords_as_nouns) {
         if (parts.noun == keyword) {
             stop_with_source_error(state, SourceError{{std::string(noun_missing_text) + parts.verb,

@@ -38,8 +38,7 @@ struct SourceInput {
     platform::TextInput main_file;
     std::string include_name;     // the last name read after an >INCLU heading
     std::string current_line;     // the line read last, as much of it as is kept
-    platform::TextInput::LineExtent line_extent;  // where the current line stands in the file
-    bool line_cut = false;        // the current line was longer than what is kept of it
+    platform::TextInput::LineExtent line_extent;  // where the current line stands in the file, how long it is
     long long line_number = 0;    // the physical line of the file where the current line stands
 };
 

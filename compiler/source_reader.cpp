@@ -40,16 +40,17 @@ const std::string& read_source_line(CompileState& state) {
     SourceInput& source = state.source;
     const long long before = source.file.line_number();
     source.line_extent = source.file.read_line(source.current_line, kept_line_length);
-    source.line_cut = source.line_extent.length > static_cast<long long>(source.current_line.size());
     note_line_number(source, before);
     return source.current_line;
 }
 
-bool current_line_is_cut(const CompileState& state) { return state.source.line_cut; }
+bool current_line_is_cut(const CompileState& state) {
+    return state.source.line_extent.length > static_cast<long long>(kept_line_length);
+}
 
 void for_rest_of_current_line(CompileState& state, const std::function<void(std::string_view)>& take) {
     SourceInput& source = state.source;
-    if (!source.line_cut) return;
+    if (!current_line_is_cut(state)) return;
     std::string& piece = state.scratch.rest_of_line;
     piece.resize(kept_line_length);
     long long offset = source.line_extent.start + static_cast<long long>(kept_line_length);
@@ -122,10 +123,12 @@ void copy_to_standard_output(const CompileState& state, std::string_view text) {
         std::cout << text;
 }
 
-void count_and_echo(CompileState& state, StepLine line) {
+// Command entries and the end of the source show their own lines.
+bool shows_itself(std::string_view line) { return line.starts_with(">C") || line.starts_with(">D"); }
+
+void count_and_echo(CompileState& state, const StepLine& line) {
     count_source_line(state);
-    // Command entries and the end of the source show their own lines.
-    if (!line.kept.starts_with(">C") && !line.kept.starts_with(">D"))
+    if (!shows_itself(line.kept))
         echo_source_line(state, line);
     else
         state.pc.console.locate(echo_row, 1);
@@ -133,26 +136,33 @@ void count_and_echo(CompileState& state, StepLine line) {
 
 }  // namespace
 
-void echo_source_line(CompileState& state, std::string_view line) { echo_source_line(state, StepLine{line}); }
+void echo_source_line(CompileState& state, std::string_view line) {
+    if (state.compilation.source_display)
+        echo_source_line(state, StepLine{line});
+    else
+        state.pc.console.locate(echo_row, 1);
+}
 
-void echo_source_line(CompileState& state, StepLine line) {
+void echo_source_line(CompileState& state, const StepLine& line) {
     auto& console = state.pc.console;
     if (state.compilation.source_display) {
         console.locate(echo_row, 1);
         const bool cut = line.rest_of_current_line && current_line_is_cut(state);
         // A line that ends in a carriage return (a description line) ends itself; on
         // standard output it ends as every line does.
-        std::string_view& last = !line.end.empty() ? line.end : line.kept;
-        const bool ends_itself = (!cut || !line.end.empty()) && last.ends_with(carriage_return);
-        if (!line.kept.empty()) console.print(line.kept);
+        std::string_view kept = line.kept;
+        std::string_view end = line.end;
+        std::string_view& last = !end.empty() ? end : kept;
+        const bool ends_itself = (!cut || !end.empty()) && last.ends_with(carriage_return);
+        if (!kept.empty()) console.print(kept);
         if (cut) for_rest_of_current_line(state, [&](std::string_view rest) { console.print(rest); });
-        if (!line.end.empty()) console.print(line.end);
+        if (!end.empty()) console.print(end);
         if (!ends_itself) console.print_line();
         if (state.batch) {
             if (ends_itself) last.remove_suffix(1);
-            copy_to_standard_output(state, line.kept);
+            copy_to_standard_output(state, kept);
             if (cut) for_rest_of_current_line(state, [&](std::string_view rest) { copy_to_standard_output(state, rest); });
-            copy_to_standard_output(state, line.end);
+            copy_to_standard_output(state, end);
             std::cout << '\n';
         }
     }
@@ -160,10 +170,15 @@ void echo_source_line(CompileState& state, StepLine line) {
 }
 
 void common_line_step(CompileState& state, std::string_view line, std::string& encoded) {
-    common_line_step(state, StepLine{line}, encoded);
+    count_source_line(state);
+    if (!shows_itself(line))
+        echo_source_line(state, line);
+    else
+        state.pc.console.locate(echo_row, 1);
+    encode_checked(state, encoded, line);
 }
 
-void common_line_step(CompileState& state, StepLine line, std::string& encoded) {
+void common_line_step(CompileState& state, const StepLine& line, std::string& encoded) {
     count_and_echo(state, line);
     encode_checked(state, encoded, line.kept);
     if (line.rest_of_current_line && current_line_is_cut(state)) {
@@ -174,10 +189,10 @@ void common_line_step(CompileState& state, StepLine line, std::string& encoded) 
             encode_checked(state, checked, rest);
         });
     }
-    encode_checked(state, encoded, line.end);
+    if (!line.end.empty()) encode_checked(state, encoded, line.end);
 }
 
-void common_line_step(CompileState& state, StepLine line, const EncodedPieces& take) {
+void common_line_step(CompileState& state, const StepLine& line, const EncodedPieces& take) {
     count_and_echo(state, line);
     std::string& piece = state.scratch.encoded_piece;
     auto pass_on = [&](std::string_view text) {

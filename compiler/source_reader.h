@@ -59,9 +59,9 @@ std::string common_line_step(CompileState& state, std::string_view line);
 // The same, with the encoded form appended to `encoded`. Of a line longer than what is
 // kept, every character is echoed and checked, the kept part and the end encoded.
 void common_line_step(CompileState& state, std::string_view line, std::string& encoded);
-void common_line_step(CompileState& state, StepLine line, std::string& encoded);
+void common_line_step(CompileState& state, const StepLine& line, std::string& encoded);
 // The same, the whole encoded form handed to `take` in pieces.
-void common_line_step(CompileState& state, StepLine line, const EncodedPieces& take);
+void common_line_step(CompileState& state, const StepLine& line, const EncodedPieces& take);
 
 // Adds 1 to the source line count and shows it at row 1 column 73 (the lines the command
 // section counts itself).
@@ -70,7 +70,7 @@ void count_source_line(CompileState& state);
 // copies it to standard output in a batch build: control characters shown as escapes when
 // that is a terminal, the bytes as they are otherwise); leaves the cursor at row 24 column 1.
 void echo_source_line(CompileState& state, std::string_view line);
-void echo_source_line(CompileState& state, StepLine line);
+void echo_source_line(CompileState& state, const StepLine& line);
 
 // Where the current line stands, for batch messages: "CAVE.ADV:12".
 std::string source_position(const CompileState& state);

@@ -24,12 +24,18 @@ float read_section_number(CompileState& state, std::string_view bad_number_text)
 
 void read_closed_text(CompileState& state, std::string_view error_title, TextStore store) {
     std::string& checked = state.scratch.encoded_line;
-    // A stored text's lines each end with a CR.
-    const std::string_view line_end = store.text != nullptr ? "\r" : "";
+    std::string& line = state.source.current_line;
     for (;;) {
-        const std::string& line = read_source_line(state);
-        const StepLine stepped{line, true, line_end};
+        read_source_line(state);
+        // A stored text's lines each end with a CR, put after the line where it is kept
+        // whole, after the rest of it read again where it is not.
+        StepLine stepped{line, true};
         if (store.text != nullptr) {
+            if (current_line_is_cut(state))
+                stepped.end = "\r";
+            else
+                line += '\r';
+            stepped.kept = line;
             common_line_step(state, stepped, *store.text);
             if (store.text->size() > store.kept_length) store.text->resize(store.kept_length);
         } else {
@@ -39,7 +45,7 @@ void read_closed_text(CompileState& state, std::string_view error_title, TextSto
         if (begins_with(line, '>')) {
             stop_with_source_error(state, SourceError{{std::string(error_title),
                                                        std::string(missing_closing_line_text) + line +
-                                                           std::string(line_end),
+                                                           std::string(stepped.end),
                                                        std::string(restart_text)},
                                                       ErrorWait::single_key_answer});
         }

@@ -28,7 +28,7 @@ constexpr int ctrl_z = 26;
 constexpr std::size_t output_buffer_bytes = std::size_t{1} << 18;
 
 // The first byte that ends a line or may end the file; the others are taken as they stand.
-const char* find_special_byte(const char* from, const char* to) {
+[[gnu::always_inline]] inline const char* find_special_byte(const char* from, const char* to) {
     return find_any_of<'\r', '\n', static_cast<char>(ctrl_z)>(from, to);
 }
 
@@ -73,7 +73,7 @@ bool TextInput::refill() {
     }
 }
 
-int TextInput::fetch() {
+[[gnu::always_inline]] inline int TextInput::fetch() {
     if (begin_ < end_ && buffer_[begin_] != ctrl_z) [[likely]]
         return static_cast<unsigned char>(buffer_[begin_++]);
     return fetch_end_or_ctrl_z();
@@ -89,13 +89,13 @@ int TextInput::fetch_end_or_ctrl_z() {
     return c;
 }
 
-int TextInput::peek() {
+[[gnu::always_inline]] inline int TextInput::peek() {
     if (!is_open()) fail(en::bad_file_number);
     if (peeked_ == nothing_peeked) peeked_ = fetch();
     return peeked_;
 }
 
-int TextInput::get() {
+[[gnu::always_inline]] inline int TextInput::get() {
     const int c = peek();
     if (c != EOF) peeked_ = nothing_peeked;
     return c;
@@ -103,7 +103,7 @@ int TextInput::get() {
 
 bool TextInput::at_end() { return peek() == EOF; }
 
-void TextInput::consume_line_end(int first) {
+[[gnu::always_inline]] inline void TextInput::consume_line_end(int first) {
     ++line_number_;
     if (first == '\r' && peek() == '\n') get();
 }
@@ -116,34 +116,60 @@ std::string TextInput::read_line() {
 
 void TextInput::read_line(std::string& line) { read_line(line, std::string::npos); }
 
-std::size_t TextInput::take_plain_run(std::string& into, std::size_t room) {
-    const char* ahead = buffer_.get() + begin_;
-    const std::size_t plain = static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
-    into.append(ahead, std::min(plain, room));
-    begin_ += plain;
-    return plain;
-}
-
 TextInput::LineExtent TextInput::read_line(std::string& line, std::size_t keep) {
     if (at_end()) fail(en::input_past_end);
-    LineExtent extent{position(), 0};
     // at_end() has peeked the first byte; the rest are taken from the buffer in pieces.
+    const long long start = file_offset_ - static_cast<long long>(end_ - begin_) - 1;
     line.clear();
     int c = std::exchange(peeked_, nothing_peeked);
     while (c != EOF && !at_line_end(c)) {
-        if (line.size() < keep) line.push_back(static_cast<char>(c));
-        extent.length += 1 + static_cast<long long>(take_plain_run(line, keep - line.size()));
+        line.push_back(static_cast<char>(c));
+        const char* ahead = buffer_.get() + begin_;
+        const std::size_t plain =
+            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
+        if (line.size() + plain > keep) [[unlikely]]
+            return finish_long_line(line, keep, start);
+        line.append(ahead, plain);
+        begin_ += plain;
         c = fetch();
     }
     if (c == EOF)
         peeked_ = EOF;
     else
         consume_line_end(c);
-    mid_line_ = false;
-    return extent;
+    return {start, static_cast<long long>(line.size())};
 }
 
-bool TextInput::read_line_piece(std::string& piece, std::size_t most) {
+// Rare: kept apart, so that the common path stays small.
+[[gnu::cold]] TextInput::LineExtent TextInput::finish_long_line(std::string& line, std::size_t keep, long long start) {
+    long long length = static_cast<long long>(line.size());
+    if (line.size() > keep) line.resize(keep);
+    for (;;) {
+        const char* ahead = buffer_.get() + begin_;
+        const std::size_t plain =
+            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
+        line.append(ahead, std::min(plain, keep - line.size()));
+        length += static_cast<long long>(plain);
+        begin_ += plain;
+        const int c = fetch();
+        if (c == EOF || at_line_end(c)) {
+            finish_line(c);
+            return {start, length};
+        }
+        ++length;
+        if (line.size() < keep) line.push_back(static_cast<char>(c));
+    }
+}
+
+[[gnu::cold]] void TextInput::finish_line(int end) {
+    if (end == EOF)
+        peeked_ = EOF;
+    else
+        consume_line_end(end);
+    mid_line_ = false;
+}
+
+[[gnu::cold]] bool TextInput::read_line_piece(std::string& piece, std::size_t most) {
     if (!mid_line_ && at_end()) fail(en::input_past_end);
     piece.clear();
     for (;;) {

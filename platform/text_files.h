@@ -82,10 +82,11 @@ private:
     bool refill();  // false at the end of the file
     bool at_line_end(int c) const { return c == '\r' || c == '\n'; }
     void consume_line_end(int first);
-    // Appends to `into` the bytes ahead in the buffer up to the next byte that may end a
-    // line or the file, at most `room` of them; the rest of that run is passed over.
-    // Returns how many bytes the run held.
-    std::size_t take_plain_run(std::string& into, std::size_t room);
+    // After the last byte of a line: `end` is its line end (passed over) or EOF.
+    void finish_line(int end);
+    // read_line() for a line found longer than `keep` bytes: `line` holds its first bytes
+    // (one more than kept, at most), the buffer the rest.
+    LineExtent finish_long_line(std::string& line, std::size_t keep, long long start);
     void skip_to_item();
     void finish_item();
     void resume_at(long long offset);  // reading goes on from this byte of the file
