@@ -31,12 +31,14 @@ void read_closed_text(CompileState& state, std::string_view error_title, TextSto
         // whole, after the rest of it read again where it is not.
         StepLine stepped{line, true};
         if (store.text != nullptr) {
-            if (current_line_is_cut(state))
+            const bool cut = current_line_is_cut(state);
+            if (cut)
                 stepped.end = "\r";
             else
                 line += '\r';
             stepped.kept = line;
             common_line_step(state, stepped, *store.text);
+            if (!cut) line.pop_back();
             if (store.text->size() > store.kept_length) store.text->resize(store.kept_length);
         } else {
             checked.clear();
@@ -45,7 +47,7 @@ void read_closed_text(CompileState& state, std::string_view error_title, TextSto
         if (begins_with(line, '>')) {
             stop_with_source_error(state, SourceError{{std::string(error_title),
                                                        std::string(missing_closing_line_text) + line +
-                                                           std::string(stepped.end),
+                                                           (store.text != nullptr ? "\r" : ""),
                                                        std::string(restart_text)},
                                                       ErrorWait::single_key_answer});
         }
