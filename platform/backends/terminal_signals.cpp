@@ -74,6 +74,10 @@ TerminalSignals::TerminalSignals(InterruptedCalls calls) {
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(ending_signals); ++i) {
         ::sigaction(ending_signals[i], &action, &previous_ending_actions[i]);
+        // A signal ignored by whoever started the program (nohup, a background job of a
+        // shell) stays ignored.
+        if (previous_ending_actions[i].sa_handler == SIG_IGN)
+            ::sigaction(ending_signals[i], &previous_ending_actions[i], nullptr);
     }
 }
 

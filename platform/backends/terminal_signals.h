@@ -16,8 +16,9 @@ enum class InterruptedCalls { restarted, cut_short };
 
 class TerminalSignals {
 public:
-    // Catches SIGINT, SIGTERM and SIGHUP. Throws std::runtime_error when the wake-up pipe
-    // cannot be made, or when another instance is watching already.
+    // Catches SIGINT, SIGTERM and SIGHUP, except those ignored already when the program
+    // started. Throws std::runtime_error when the wake-up pipe cannot be made, or when
+    // another instance is watching already.
     explicit TerminalSignals(InterruptedCalls calls = InterruptedCalls::restarted);
     // Puts back the handlers that were there before, curses' own among them.
     ~TerminalSignals();
