@@ -368,7 +368,7 @@ section_bounded_memory() {
         memory_kb=$kb sloom_batch "memory_limit_$kb" --to=A tiny
         case "$status" in
             0) ;;
-            2) [[ "$err" == *": out of memory" ]] && said=1 || fail "a memory limit of $kb KiB: [$err]" ;;
+            2) if [[ "$err" == *": out of memory" ]]; then said=1; else fail "a memory limit of $kb KiB: [$err]"; fi ;;
             127) [[ "$err" == *"error while loading shared libraries"* ]] || fail "a memory limit of $kb KiB: [$err]" ;;
             *) fail "a memory limit of $kb KiB: exit status $status [$err]" ;;
         esac
@@ -406,20 +406,22 @@ section_control_characters() {
 # =====================================================================================
 section_header_clean_text() {
     area header_clean_text
-    local code
-    for code in 013 016 033; do
-        dos '>SERNM' "GAME$(printf "\\$code")1" '>DONE!' >"$work/SERIAL.ADV"
+    local entry code character
+    for entry in $'11\x0b' $'14\x0e' $'27\x1b'; do
+        code="${entry%?}"
+        character="${entry: -1}"
+        dos '>SERNM' "GAME${character}1" '>DONE!' >"$work/SERIAL.ADV"
         sloom_batch "serial_name_$code" --to=A serial
-        expect_status 1 "a serial name holding code $((8#$code))"
+        expect_status 1 "a serial name holding code $code"
         expect_err "SERIAL.ADV:2: error: THE SERIAL NAME HOLDS A CHARACTER OF CODE 11, 14 OR 27, WHICH WOULD BREAK THE HEADER FILE." \
-            "a serial name holding code $((8#$code))"
-        expect_no_header SERIAL "a serial name holding code $((8#$code))"
-        dos '>MSGFL' "COM$(printf "\\$code")MON" '>DONE!' >"$work/SHARED.ADV"
+            "a serial name holding code $code"
+        expect_no_header SERIAL "a serial name holding code $code"
+        dos '>MSGFL' "COM${character}MON" '>DONE!' >"$work/SHARED.ADV"
         sloom_batch "message_file_name_$code" --to=A shared
-        expect_status 1 "a message file name holding code $((8#$code))"
+        expect_status 1 "a message file name holding code $code"
         expect_err "SHARED.ADV:2: error: THE MESSAGE FILE NAME HOLDS A CHARACTER OF CODE 11, 14 OR 27, WHICH WOULD BREAK THE HEADER FILE." \
-            "a message file name holding code $((8#$code))"
-        expect_no_header SHARED "a message file name holding code $((8#$code))"
+            "a message file name holding code $code"
+        expect_no_header SHARED "a message file name holding code $code"
     done
     dos '>SERNM' 'GAME-1' '>MSGFL' 'COMMON' '>VIDEO' 'E' '>DONE!' >"$work/CLEAN.ADV"
     sloom_batch clean_header --to=A clean
