@@ -74,7 +74,8 @@ struct Compilation {
     std::optional<char> graphics_indicator;
 
     // Include files met, to stop a compilation that would read the same lines for ever.
-    std::unordered_set<std::string> includes_begun;  // the places of the >INCLU lines met
+    std::vector<long long> main_file_includes_begun;  // lines of the main file, sorted
+    std::unordered_set<std::string> includes_begun;    // elsewhere: "FILE:LINE"
     long ends_of_include = 0;
 
     // Going back at >ENDIN to the first line of the main file that holds the include's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "compiler/compile_state.h"
 #include "compiler/screen_helpers.h"
@@ -22,11 +23,23 @@ constexpr std::string_view again_end = " WOULD BE READ AGAIN WITHOUT END.";
 constexpr std::string_view stray_end_text = ">ENDIN FOUND WHILE NO INCLUDE FILE IS BEING READ.";
 constexpr std::string_view restart_text = "Press ENTER to restart STORYLOOM.";
 
-// Where an >INCLU heading stands: reading never goes back to a line of a file except
-// through >ENDIN, so meeting the same >INCLU line twice means the same lines would be
-// read again and again.
-std::string place_of_current_line(const SourceInput& source) {
-    return fold_capitals(source.file_name) + ":" + std::to_string(source.line_number);
+// Notes where an >INCLU heading stands (the current line); false when it was met there
+// before. Reading never goes back to a line of a file except through >ENDIN, so meeting
+// the same >INCLU line twice means the same lines would be read again and again. The
+// main file's places are kept as line numbers (met mostly in order, so kept sorted at
+// little cost): a source may hold any number of includes.
+bool first_time_here(CompileState& state) {
+    Compilation& compilation = state.compilation;
+    const SourceInput& source = state.source;
+    const std::string file = fold_capitals(source.file_name);
+    if (file == fold_capitals(compilation.source_name)) {
+        std::vector<long long>& lines = compilation.main_file_includes_begun;
+        const auto place = std::lower_bound(lines.begin(), lines.end(), source.line_number);
+        if (place != lines.end() && *place == source.line_number) return false;
+        lines.insert(place, source.line_number);
+        return true;
+    }
+    return compilation.includes_begun.insert(file + ":" + std::to_string(source.line_number)).second;
 }
 
 // The searches at >ENDIN may read the main file this many times over before the filter of
@@ -67,7 +80,7 @@ void begin_include(CompileState& state) {
     enter_step(state, Step::including);
     SourceInput& source = state.source;
     auto& search = state.compilation.include_search;
-    const std::string heading_place = place_of_current_line(source);
+    const bool first_time = first_time_here(state);
     const long long name_start = source.file.position();
     // The name line is neither counted, shown nor encoded; it is the name exactly as it stands.
     const std::string name = read_source_line(state);
@@ -75,7 +88,7 @@ void begin_include(CompileState& state) {
     search.name_line_is_first =
         !source.in_include && search.earlier_lines && !earlier_line_may_hold(state, name_start, name);
 
-    if (!state.compilation.includes_begun.insert(heading_place).second) {
+    if (!first_time) {
         stop_with_source_error(state, SourceError{{std::string(again_start) + name + std::string(again_end),
                                                    std::string(restart_text)},
                                                   ErrorWait::single_key_answer});
