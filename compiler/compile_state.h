@@ -38,7 +38,8 @@ struct SourceInput {
     platform::TextInput main_file;
     std::string include_name;     // the last name read after an >INCLU heading
     std::string current_line;     // the line read last, as much of it as is kept
-    platform::TextInput::LineExtent line_extent;  // where the current line stands in the file, how long it is
+    long long line_length = 0;    // of the current line as read, of which the start is kept
+    long long line_start = 0;     // where a current line longer than what is kept begins in the file
     long long line_number = 0;    // the physical line of the file where the current line stands
 };
 
@@ -87,6 +88,7 @@ struct Compilation {
         long long bytes_searched = 0;
         std::optional<SubstringFilter> earlier_lines;  // the main file's lines before `filtered_to`
         long long filtered_to = 0;
+        long long name_line_start = -1;   // of the include being read, in the main file (-1: elsewhere)
         bool name_line_is_first = false;  // for the include being read: no earlier line holds its name
     } include_search;
 };

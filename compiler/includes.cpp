@@ -85,6 +85,10 @@ void begin_include(CompileState& state) {
     // The name line is neither counted, shown nor encoded; it is the name exactly as it stands.
     const std::string name = read_source_line(state);
     source.include_name = name;
+    // The name line itself holds the name: the line >ENDIN goes back to is found among
+    // the lines before it, or it is the name line. Either the filter tells, or a search
+    // at >ENDIN does.
+    search.name_line_start = source.in_include ? -1 : name_start;
     search.name_line_is_first =
         !source.in_include && search.earlier_lines && !earlier_line_may_hold(state, name_start, name);
 
@@ -124,15 +128,27 @@ void end_include(CompileState& state) {
     // The lines up to the name are passed over unseen and uncounted. When no line before
     // the name line holds the name, reading goes on where it stopped, after the name line.
     auto& search = state.compilation.include_search;
-    if (!std::exchange(search.name_line_is_first, false)) {
+    const long long name_line_start = std::exchange(search.name_line_start, -1);
+    if (std::exchange(search.name_line_is_first, false)) {
+        source.line_number = source.file.line_number();
+        return;
+    }
+    // The lines before the name line, searched in blocks without counting them; the
+    // main file once more from its start only when one of them holds the name, or when
+    // the name came from an include file.
+    bool earlier = true;
+    if (name_line_start >= 0) {
+        earlier = source.file.holds_before(name_line_start, source.include_name);
+        search.bytes_searched += name_line_start;
+    }
+    if (earlier) {
         source.file.resume_at_line(0, 0);
-        // A long main file is searched in blocks rather than read line by line.
         const bool found = source.file.skip_past_line_containing(source.include_name);
         search.bytes_searched += source.file.position();
-        if (!search.earlier_lines && search.bytes_searched > searches_before_filter * source.file.size_bytes())
-            search.earlier_lines.emplace(source.file.size_bytes());
         if (!found) throw platform::RunTimeError{platform::error_numbers::input_past_end};
     }
+    if (!search.earlier_lines && search.bytes_searched > searches_before_filter * source.file.size_bytes())
+        search.earlier_lines.emplace(source.file.size_bytes());
     source.line_number = source.file.line_number();
 }
 

@@ -39,13 +39,15 @@ void open_input_file(CompileState& state, const std::string& name) {
 const std::string& read_source_line(CompileState& state) {
     SourceInput& source = state.source;
     const long long before = source.file.line_number();
-    source.line_extent = source.file.read_line(source.current_line, kept_line_length);
+    source.line_length = source.file.read_line(source.current_line, kept_line_length);
+    if (current_line_is_cut(state)) [[unlikely]]
+        source.line_start = source.file.long_line_start();
     note_line_number(source, before);
     return source.current_line;
 }
 
 bool current_line_is_cut(const CompileState& state) {
-    return state.source.line_extent.length > static_cast<long long>(kept_line_length);
+    return state.source.line_length > static_cast<long long>(kept_line_length);
 }
 
 void for_rest_of_current_line(CompileState& state, const std::function<void(std::string_view)>& take) {
@@ -53,8 +55,8 @@ void for_rest_of_current_line(CompileState& state, const std::function<void(std:
     if (!current_line_is_cut(state)) return;
     std::string& piece = state.scratch.rest_of_line;
     piece.resize(kept_line_length);
-    long long offset = source.line_extent.start + static_cast<long long>(kept_line_length);
-    const long long end = source.line_extent.start + source.line_extent.length;
+    long long offset = source.line_start + static_cast<long long>(kept_line_length);
+    const long long end = source.line_start + source.line_length;
     while (offset < end) {
         const auto wanted = static_cast<std::size_t>(std::min<long long>(end - offset, kept_line_length));
         const std::size_t got = source.file.read_at(offset, piece.data(), wanted);

@@ -28,7 +28,7 @@ constexpr int ctrl_z = 26;
 constexpr std::size_t output_buffer_bytes = std::size_t{1} << 18;
 
 // The first byte that ends a line or may end the file; the others are taken as they stand.
-[[gnu::always_inline]] inline const char* find_special_byte(const char* from, const char* to) {
+const char* find_special_byte(const char* from, const char* to) {
     return find_any_of<'\r', '\n', static_cast<char>(ctrl_z)>(from, to);
 }
 
@@ -73,7 +73,7 @@ bool TextInput::refill() {
     }
 }
 
-[[gnu::always_inline]] inline int TextInput::fetch() {
+int TextInput::fetch() {
     if (begin_ < end_ && buffer_[begin_] != ctrl_z) [[likely]]
         return static_cast<unsigned char>(buffer_[begin_++]);
     return fetch_end_or_ctrl_z();
@@ -89,13 +89,13 @@ int TextInput::fetch_end_or_ctrl_z() {
     return c;
 }
 
-[[gnu::always_inline]] inline int TextInput::peek() {
+int TextInput::peek() {
     if (!is_open()) fail(en::bad_file_number);
     if (peeked_ == nothing_peeked) peeked_ = fetch();
     return peeked_;
 }
 
-[[gnu::always_inline]] inline int TextInput::get() {
+int TextInput::get() {
     const int c = peek();
     if (c != EOF) peeked_ = nothing_peeked;
     return c;
@@ -103,7 +103,7 @@ int TextInput::fetch_end_or_ctrl_z() {
 
 bool TextInput::at_end() { return peek() == EOF; }
 
-[[gnu::always_inline]] inline void TextInput::consume_line_end(int first) {
+void TextInput::consume_line_end(int first) {
     ++line_number_;
     if (first == '\r' && peek() == '\n') get();
 }
@@ -116,10 +116,9 @@ std::string TextInput::read_line() {
 
 void TextInput::read_line(std::string& line) { read_line(line, std::string::npos); }
 
-TextInput::LineExtent TextInput::read_line(std::string& line, std::size_t keep) {
+long long TextInput::read_line(std::string& line, std::size_t keep) {
     if (at_end()) fail(en::input_past_end);
     // at_end() has peeked the first byte; the rest are taken from the buffer in pieces.
-    const long long start = file_offset_ - static_cast<long long>(end_ - begin_) - 1;
     line.clear();
     int c = std::exchange(peeked_, nothing_peeked);
     while (c != EOF && !at_line_end(c)) {
@@ -128,7 +127,7 @@ TextInput::LineExtent TextInput::read_line(std::string& line, std::size_t keep) 
         const std::size_t plain =
             static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
         if (line.size() + plain > keep) [[unlikely]]
-            return finish_long_line(line, keep, start);
+            return finish_long_line(line, keep);
         line.append(ahead, plain);
         begin_ += plain;
         c = fetch();
@@ -137,92 +136,7 @@ TextInput::LineExtent TextInput::read_line(std::string& line, std::size_t keep) 
         peeked_ = EOF;
     else
         consume_line_end(c);
-    return {start, static_cast<long long>(line.size())};
-}
-
-// Rare: kept apart, so that the common path stays small.
-[[gnu::cold]] TextInput::LineExtent TextInput::finish_long_line(std::string& line, std::size_t keep, long long start) {
-    long long length = static_cast<long long>(line.size());
-    if (line.size() > keep) line.resize(keep);
-    for (;;) {
-        const char* ahead = buffer_.get() + begin_;
-        const std::size_t plain =
-            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
-        line.append(ahead, std::min(plain, keep - line.size()));
-        length += static_cast<long long>(plain);
-        begin_ += plain;
-        const int c = fetch();
-        if (c == EOF || at_line_end(c)) {
-            finish_line(c);
-            return {start, length};
-        }
-        ++length;
-        if (line.size() < keep) line.push_back(static_cast<char>(c));
-    }
-}
-
-[[gnu::cold]] void TextInput::finish_line(int end) {
-    if (end == EOF)
-        peeked_ = EOF;
-    else
-        consume_line_end(end);
-    mid_line_ = false;
-}
-
-[[gnu::cold]] bool TextInput::read_line_piece(std::string& piece, std::size_t most) {
-    if (!mid_line_ && at_end()) fail(en::input_past_end);
-    piece.clear();
-    for (;;) {
-        const int c = peek();
-        if (c == EOF || at_line_end(c)) {
-            if (c != EOF) consume_line_end(get());
-            mid_line_ = false;
-            return true;
-        }
-        if (piece.size() >= most) {
-            mid_line_ = true;
-            return false;
-        }
-        piece.push_back(static_cast<char>(get()));
-        // Only what fits is taken from the buffer; the rest stays for the next piece.
-        const char* ahead = buffer_.get() + begin_;
-        const std::size_t plain =
-            static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
-        const std::size_t taken = std::min(plain, most - piece.size());
-        piece.append(ahead, taken);
-        begin_ += taken;
-    }
-}
-
-long long TextInput::position() const {
-    const long long held = static_cast<long long>(end_ - begin_) + (peeked_ >= 0 ? 1 : 0);
-    return file_offset_ - held;
-}
-
-long long TextInput::size_bytes() const {
-    if (!is_open()) fail(en::bad_file_number);
-    struct stat status {};
-    if (::fstat(file_.fd, &status) != 0) fail(error_number_for_errno(errno));
-    return static_cast<long long>(status.st_size);
-}
-
-std::size_t TextInput::read_at(long long offset, char* into, std::size_t count) const {
-    if (!is_open()) fail(en::bad_file_number);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got = ::pread(file_.fd, into + done, count - done, static_cast<off_t>(offset) + done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) fail(error_number_for_errno(errno));
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
-}
-
-void TextInput::resume_at_line(long long offset, long long line_number) {
-    if (!is_open()) fail(en::bad_file_number);
-    resume_at(offset);
-    line_number_ = line_number;
+    return static_cast<long long>(line.size());
 }
 
 void TextInput::resume_at(long long offset) {

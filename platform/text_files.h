@@ -32,14 +32,12 @@ public:
     std::string read_line();
     // The same into `line`, whose room is used again: no allocation for each line.
     void read_line(std::string& line);
-    // Where a line stands in the file and how long it is, without its line end.
-    struct LineExtent {
-        long long start = 0;
-        long long length = 0;
-    };
     // The same, keeping no more than the first `keep` bytes of the line in `line`; the
-    // rest is read and passed over, and can be read again with read_at().
-    LineExtent read_line(std::string& line, std::size_t keep);
+    // rest is read and passed over, and can be read again with read_at() from
+    // long_line_start() + keep. Returns the line's whole length, without its line end.
+    long long read_line(std::string& line, std::size_t keep);
+    // Where in the file the last line longer than what was kept of it began.
+    long long long_line_start() const { return long_line_start_; }
     // The next piece of the current line, at most `most` bytes, into `piece`: true when
     // the piece ends the line (its line end passed over), so that a line of any length
     // can be taken in bounded memory. 62 when a new line is to begin past the end of the file.
@@ -52,6 +50,10 @@ public:
     // Up to `count` bytes of the file from byte `offset` into `into`, without moving where
     // reading goes on; fewer at the end of the file.
     std::size_t read_at(long long offset, char* into, std::size_t count) const;
+    // Whether `needle` (which holds no line end) stands anywhere in the file's bytes before
+    // byte `end`, that is, in a line before the one beginning there. Reads them again in
+    // large blocks, without moving where reading goes on and without counting lines.
+    bool holds_before(long long end, std::string_view needle) const;
     // Reading goes on from byte `offset`, where line `line_number` (line ends passed
     // before it) begins: a place that reading reached before.
     void resume_at_line(long long offset, long long line_number);
@@ -86,7 +88,7 @@ private:
     void finish_line(int end);
     // read_line() for a line found longer than `keep` bytes: `line` holds its first bytes
     // (one more than kept, at most), the buffer the rest.
-    LineExtent finish_long_line(std::string& line, std::size_t keep, long long start);
+    long long finish_long_line(std::string& line, std::size_t keep);
     void skip_to_item();
     void finish_item();
     void resume_at(long long offset);  // reading goes on from this byte of the file
@@ -104,6 +106,7 @@ private:
     long long line_number_ = 0;
     int peeked_ = nothing_peeked;
     bool mid_line_ = false;  // read_line_piece() has taken part of a line
+    long long long_line_start_ = 0;
 };
 
 class TextOutput {

@@ -370,19 +370,18 @@ TEST_F(TextFilesTest, KeepsTheStartOfALongLineAndKnowsWhereItStands) {
     const std::string long_line = std::string(100, 'a') + std::string(300000, 'b') + "c";
     TextInput input = input_of("first\r\n" + long_line + "\r\nnext\nend\x1a");
     std::string line;
-    EXPECT_EQ(input.read_line(line, 1000).length, 5);
-    const TextInput::LineExtent extent = input.read_line(line, 100);
+    EXPECT_EQ(input.read_line(line, 1000), 5);
+    EXPECT_EQ(input.read_line(line, 100), static_cast<long long>(long_line.size()));
     EXPECT_EQ(line, std::string(100, 'a'));
-    EXPECT_EQ(extent.start, 7);
-    EXPECT_EQ(extent.length, static_cast<long long>(long_line.size()));
+    EXPECT_EQ(input.long_line_start(), 7);
     std::string rest(long_line.size() - 100, '\0');
-    EXPECT_EQ(input.read_at(extent.start + 100, rest.data(), rest.size()), rest.size());
+    EXPECT_EQ(input.read_at(input.long_line_start() + 100, rest.data(), rest.size()), rest.size());
     EXPECT_EQ(rest, long_line.substr(100));
     EXPECT_EQ(input.line_number(), 2);
-    EXPECT_EQ(input.read_line(line, 100).length, 4);
+    EXPECT_EQ(input.read_line(line, 100), 4);
     EXPECT_EQ(line, "next");
     EXPECT_EQ(input.position(), static_cast<long long>(7 + long_line.size() + 2 + 5));
-    EXPECT_EQ(input.read_line(line, 2).length, 3) << "the final Ctrl-Z is no part of the line";
+    EXPECT_EQ(input.read_line(line, 2), 3) << "the final Ctrl-Z is no part of the line";
     EXPECT_EQ(line, "en");
     EXPECT_TRUE(input.at_end());
 }
