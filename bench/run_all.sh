@@ -29,4 +29,10 @@ echo "## Source display in a terminal"
 echo
 echo "## Idle processor use"
 "$here/idle_cpu_all.sh" "$build" || status=1
+echo
+echo "## Includes by the tens of thousands"
+"$here/include_search.sh" "$build" || status=1
+echo
+echo "## Lines of a gigabyte"
+"$here/long_line.sh" "$build" || status=1
 exit "$status"
