@@ -121,7 +121,7 @@ void end_include(CompileState& state) {
         stop_with_source_error(state, SourceError{{std::string(stray_end_text), std::string(restart_text)},
                                                   ErrorWait::single_key_answer});
     }
-    // The main source file is read again from its first line; it was put aside open.
+    // Back to the main source file, put aside open where its reading stopped.
     source.file = std::move(source.main_file);
     source.file_name = state.compilation.source_name;
     source.in_include = false;

@@ -43,17 +43,17 @@ void read_message(CompileState& state) {
 
 void read_message_file_name(CompileState& state) {
     enter_step(state, Step::message_file_name);
-    // Counted and shown only when the header file is written, where it is encoded. A name
-    // longer than what is kept names no file there can be: the name as kept is refused.
+    // Counted and shown only when the header file is written, where it is encoded.
     const std::string name = read_source_line(state);
     if (breaks_a_header_line(name)) {
         stop_with_source_error(state, SourceError{{std::string(name_error_text), std::string(restart_text)},
                                                   ErrorWait::single_key_answer, true});
     }
+    // A name longer than what is kept names no file there can be.
+    if (current_line_is_cut(state)) throw platform::RunTimeError{platform::error_numbers::bad_file_name};
     const bool second = state.compilation.message_file_name.has_value();
     state.compilation.message_file_name = name;
     try {
-        if (current_line_is_cut(state)) throw platform::RunTimeError{platform::error_numbers::bad_file_name};
         state.files.use_shared_message_file(name);
     } catch (const platform::RunTimeError& error) {
         // The game's own message file went with the first.

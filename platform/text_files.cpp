@@ -403,7 +403,8 @@ void TextOutput::write_line(std::string_view text) {
             return;
         }
     }
-    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    // An empty view may point nowhere, which memcpy is not to be given.
+    if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
     std::memcpy(buffer_.get() + used_ + text.size(), line_end.data(), line_end.size());
     used_ += text.size() + line_end.size();
 }
@@ -418,7 +419,7 @@ void TextOutput::write(std::string_view text) {
             return;
         }
     }
-    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
     used_ += text.size();
 }
 
