@@ -16,6 +16,14 @@ std::string random_text(std::mt19937& random, std::size_t length, std::string_vi
     return text;
 }
 
+// An include name as the benchmark writes them.
+std::string include_name(int number) {
+    std::string name = std::to_string(100000 + number);
+    name.insert(0, 1, 'I');
+    name.append(".INC");
+    return name;
+}
+
 }  // namespace
 
 TEST(SubstringFilter, EveryPieceOfEveryLineTakenMayBeContained) {
@@ -40,14 +48,14 @@ TEST(SubstringFilter, EveryPieceOfEveryLineTakenMayBeContained) {
 }
 
 TEST(SubstringFilter, TextsNoLineHoldsAreMostlyToldApart) {
-    std::mt19937 random(1988);
     sloom::SubstringFilter filter(60'000);
     for (int i = 1; i <= 5000; ++i) {
         filter.take(">INCLU\r\n");
-        filter.take("I" + std::to_string(100000 + i) + ".INC\r\n");
+        filter.take(include_name(i));
+        filter.take("\r\n");
     }
     int maybe = 0;
-    for (int i = 5001; i <= 15000; ++i) maybe += filter.may_contain("I" + std::to_string(100000 + i) + ".INC");
+    for (int i = 5001; i <= 15000; ++i) maybe += filter.may_contain(include_name(i));
     EXPECT_LT(maybe, 100) << "of 10,000 names that no line holds";
     // Pieces that span a line end are no pieces of a line.
     EXPECT_FALSE(filter.may_contain(".INC>INCLU"));
