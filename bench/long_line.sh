@@ -22,7 +22,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/long-line.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-measure() { "$build/bench/measure" "$@" 2>&1 >/dev/null | tail -1; }
+# The source is read once before, so that the figure is the program's and not the one of
+# the system filling its page cache (for a sparse file, that takes longer than the compile).
+measure() {
+    cat ./*.ADV >/dev/null
+    "$build/bench/measure" "$@" 2>&1 >/dev/null | tail -1
+}
 report() {
     local name="$1" line="$2" wall cpu peak status
     read -r wall cpu peak status <<<"$line"
