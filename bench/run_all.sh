@@ -41,4 +41,10 @@ echo "## The editor's picture work against a frame"
 echo
 echo "## The editor's blinking cursor and spray"
 "$here/spray_cpu.sh" "$build" || status=1
+echo
+echo "## Includes by the tens of thousands"
+"$here/include_search.sh" "$build" || status=1
+echo
+echo "## Lines of a gigabyte"
+"$here/long_line.sh" "$build" || status=1
 exit "$status"

@@ -1,5 +1,7 @@
 #include "compiler/batch_build.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "compiler/program.h"
 #include "compiler/screen_helpers.h"
 #include "compiler/ways_out.h"
+#include "platform/files/dos_files.h"
 #include "platform/run_time_error.h"
 
 namespace sloom {
@@ -71,7 +74,8 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
         return batch_status::failure;
     }
 
-    BatchReporter reporter({.quiet = request->quiet, .werror = request->werror});
+    BatchReporter reporter(
+        {.quiet = request->quiet, .werror = request->werror, .output_is_terminal = ::isatty(STDOUT_FILENO) == 1});
     CompileState state(pc, reporter, request->source);
     state.monitor = MonitorType::mono;
     start_compilation(state, source_name);
@@ -83,7 +87,7 @@ int run_batch_build(platform::Pc& pc, const std::vector<std::string>& arguments)
     } catch (const CompilationAbandoned&) {
         return batch_status::source_error;
     } catch (const platform::RunTimeError& error) {
-        return reporter.run_time_error(state, error.number) ? batch_status::source_error : batch_status::failure;
+        return reporter.run_time_error(state, error) ? batch_status::source_error : batch_status::failure;
     }
     return reporter.finished(state);
 }

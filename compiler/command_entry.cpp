@@ -9,6 +9,7 @@
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
+#include "platform/run_time_error.h"
 
 namespace sloom {
 
@@ -50,7 +51,40 @@ VerbAndNoun split_verb_noun(CompileState& state, const std::string& line) {
     return {line.substr(0, first), line.substr(first + 1, noun_end - first - 1)};
 }
 
+// A verb-noun line longer than what is kept, as the split needs it: verb and noun cut
+// after one character more than a word compares, their blanks where they were. The verb
+// or noun may stand beyond the kept part, so the whole line is read.
+std::string verb_noun_of_long_line(CompileState& state, const std::string& kept) {
+    constexpr std::size_t compared = word_length + 1;
+    std::string compact;
+    int blanks = 0;                  // seen so far, at most the two that end verb and noun
+    std::size_t part_length = 0;     // of the verb or noun being read
+    auto take = [&](std::string_view piece) {
+        for (char c : piece) {
+            if (blanks == 2) return;
+            if (c == ' ') {
+                compact += c;
+                ++blanks;
+                part_length = 0;
+            } else if (part_length++ < compared) {
+                compact += c;
+            }
+        }
+    };
+    take(kept);
+    for_rest_of_current_line(state, take);
+    return compact;
+}
+
 bool is_wildcard(const std::string& word) { return begins_with(word, '*'); }
+
+long find_word(CompileState& state, const std::string& word) {
+    try {
+        return state.words.find(word, state.compilation.word_record_count);
+    } catch (const platform::RunTimeError& error) {
+        stop_with_source_fault(state, error, too_many_groups_text);
+    }
+}
 
 void check_found(CompileState& state, long number, const std::string& text) {
     if (number == 0 && !is_wildcard(text)) {
@@ -71,9 +105,10 @@ void read_verb_noun_line(CompileState& state) {
     const std::string line = read_source_line(state);
     ++compilation.command_entry_count;
     count_source_line(state);
-    echo_source_line(state, line);
+    echo_source_line(state, StepLine{line, true});
 
-    const VerbAndNoun parts = split_verb_noun(state, line);
+    const VerbAndNoun parts = current_line_is_cut(state) ? split_verb_noun(state, verb_noun_of_long_line(state, line))
+                                                         : split_verb_noun(state, line);
     for (std::string_view keyword : body_keywords_as_nouns) {
         if (parts.noun == keyword) {
             stop_with_source_error(state, SourceError{{std::string(noun_missing_text) + parts.verb},
@@ -81,8 +116,8 @@ void read_verb_noun_line(CompileState& state) {
         }
     }
 
-    const long verb_number = state.words.find(parts.verb, compilation.word_record_count);
-    const long noun_number = state.words.find(parts.noun, compilation.word_record_count);
+    const long verb_number = find_word(state, parts.verb);
+    const long noun_number = find_word(state, parts.noun);
     check_found(state, verb_number, parts.verb);
     check_found(state, noun_number, parts.noun);
     state.files.append_command_number(item_code(verb_number, parts.verb));
@@ -105,7 +140,7 @@ void read_command_entry(CompileState& state) {
         // there for the dispatcher.
         std::string& line = state.source.current_line;
         read_source_line(state);
-        echo_source_line(state, line);
+        echo_source_line(state, StepLine{line, true});
         // Empty lines are passed over as though they were not there: neither counted nor written.
         if (line.empty()) continue;
         // The line that ends the entry is the dispatcher's to count, as the next heading.

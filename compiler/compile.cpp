@@ -24,12 +24,6 @@ constexpr std::string_view bad_heading_text = "INCORRECT SEGMENT HEADING. CHECK 
 constexpr std::string_view heading_reads_text = "SEGMENT HEADING READS: ";
 constexpr std::string_view bad_heading_wait = "PRESS ENTER TO CONTINUE.";
 
-// The header file's defaults when the source did not set them.
-constexpr std::string_view header_first_line = "12";
-constexpr std::string_view no_serial_name = "-*--@!*(";
-constexpr std::string_view no_message_file = " ";
-constexpr char no_graphics = 'N';
-
 void pass_filler_line(CompileState& state) {
     auto& console = state.pc.console;
     if (!state.compilation.source_display) {
@@ -57,13 +51,13 @@ void write_header_file(CompileState& state) {
     const Compilation& compilation = state.compilation;
     // Line 3 goes through the common line step first: a character it cannot encode stops
     // the compilation before a header file marks the set as finished.
-    std::string message_file_line(no_message_file);
+    std::string message_file_line(no_message_file_line);
     if (compilation.message_file_name) message_file_line = common_line_step(state, *compilation.message_file_name);
-    const bool has_serial = compilation.serial_name && !compilation.serial_name->empty();
-    state.files.write_header({std::string(header_first_line),
-                              has_serial ? *compilation.serial_name : std::string(no_serial_name),
-                              message_file_line,
-                              std::string(1, compilation.graphics_indicator.value_or(no_graphics))});
+    state.files.finish_header(message_file_line, compilation.graphics_indicator.value_or(no_graphics_indicator));
+    // The screen is shown before the set is marked finished, and a program that was told
+    // to end meanwhile ends here instead, leaving no header file.
+    state.pc.console.present();
+    state.files.put_header_in_place();
 }
 
 // Reads the section under a heading. Returns true when the compilation is to finish.

@@ -13,6 +13,7 @@
 #include "compiler/line_count.h"
 #include "compiler/source_place.h"
 #include "compiler/steps.h"
+#include "compiler/substring_filter.h"
 #include "compiler/word_table.h"
 #include "platform/pc.h"
 #include "platform/files/text_files.h"
@@ -28,8 +29,13 @@ struct SourceInput {
     platform::TextInput file;
     std::string file_name;        // the name it was opened by, for messages
     bool in_include = false;
+    // The main source file while an include file is read: put aside where its reading
+    // stopped (after the include's name line), so that going back to it opens nothing.
+    platform::TextInput main_file;
     std::string include_name;     // the last name read after an >INCLU heading
-    std::string current_line;     // the line read last
+    std::string current_line;     // the line read last, as much of it as is kept
+    long long line_length = 0;    // of the current line as read, of which the start is kept
+    long long line_start = 0;     // where a current line longer than what is kept begins in the file
     long long line_number = 0;    // the physical line of the file where the current line stands
 };
 
@@ -60,8 +66,7 @@ struct Compilation {
     std::array<std::string, 4> pending_words;  // encoded; empty = unused slot
     bool do_seen = false;                      // of the command entry being read
 
-    // Settings that reach the header file.
-    std::optional<std::string> serial_name;        // encoded
+    // Settings that reach the header file (the serial name goes there as it is read).
     std::optional<std::string> message_file_name;  // as read
     std::optional<char> graphics_indicator;
 
@@ -76,17 +81,32 @@ struct Compilation {
     MistakeWatch mistakes;
 
     // Include files met, to stop a compilation that would read the same lines for ever.
-    std::unordered_set<std::string> includes_begun;  // the places of the >INCLU lines met
+    std::vector<long long> main_file_includes_begun;  // lines of the main file, sorted
+    std::unordered_set<std::string> includes_begun;    // elsewhere: "FILE:LINE"
     long ends_of_include = 0;
+
+    // Going back at >ENDIN to the first line of the main file that holds the include's
+    // name. Searched from the start of the file while that costs little; once the searches
+    // have read the file many times over, a filter of the lines before each name line tells
+    // when none of them holds the name, which is nearly always: the name line itself is
+    // then the line, known without a search.
+    struct IncludeSearch {
+        long long bytes_searched = 0;
+        std::optional<SubstringFilter> earlier_lines;  // the main file's lines before `filtered_to`
+        long long filtered_to = 0;
+        long long name_line_start = -1;   // of the include being read, in the main file (-1: elsewhere)
+        bool name_line_is_first = false;  // for the include being read: no earlier line holds its name
+    } include_search;
 };
 
 // Strings used again from line to line and section to section, so that reading a
 // source of millions of lines allocates next to nothing per line. What they hold
 // matters only within the step that fills them.
 struct Scratch {
-    std::string stepped_line;  // a line as it goes through the common line step
     std::string encoded_line;  // an encoded line that is checked but not kept
     std::string encoded_text;  // the encoded text of a location or message
+    std::string rest_of_line;  // a piece of a long line, read again from the file
+    std::string encoded_piece; // the encoded form of a piece of a line
 };
 
 struct CompileState {

@@ -25,6 +25,14 @@ void encode_onto(std::string& encoded, std::string_view text) {
     }
 }
 
+bool breaks_a_header_line(std::string_view text) {
+    constexpr char ctrl_z = 26;
+    for (const char ends_a_line : {'\n', '\r', ctrl_z}) {
+        if (text.find(static_cast<char>(ends_a_line + encoding_offset)) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 std::string encode(std::string_view text) {
     std::string encoded;
     encode_onto(encoded, text);

@@ -11,6 +11,10 @@ namespace sloom {
 // header file stays a clean text file.
 inline constexpr int encoding_offset = 1;
 
+// True when `text` holds a character whose encoded form is LF, CR or Ctrl-Z (codes 11,
+// 14 and 27): a name holding one would break its line of the header file, a text file.
+bool breaks_a_header_line(std::string_view text);
+
 // Throws platform::RunTimeError 5 (illegal function call) for a character whose code is
 // below the offset.
 std::string encode(std::string_view text);

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/descriptor.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/record_file.h"
 #include "platform/files/text_files.h"
+#include "platform/files/whole_text_file.h"
 
 namespace sloom {
 
@@ -22,10 +24,17 @@ inline constexpr int object_description_width = 20;
 inline constexpr int word_record_length = 80;
 inline constexpr float entry_start_code = 501;
 
+// The header file's texts when the source does not set them.
+inline constexpr std::string_view no_message_file_line = " ";
+inline constexpr char no_graphics_indicator = 'N';
+
 class GameFileSet {
 public:
-    // Deletes an earlier set (when its command file exists), creates the command file,
-    // opens the four record files. Returns the number of word records already present.
+    // Takes the set for this compilation: the command file is locked until the set is
+    // closed, so that a second compilation of the same set stops before it deletes or
+    // writes anything (run-time error 55, file already open). Then deletes an earlier set
+    // (its six files, when its command file exists), empties the command file and opens
+    // the four record files. Returns the number of word records already present.
     long open(const platform::DosFiles& files, std::string drive_prefix, std::string base_name);
     // Closes and deletes the game's own message file; opens (or creates) the shared one.
     void use_shared_message_file(const std::string& message_file_name);
@@ -41,19 +50,34 @@ public:
     // An empty field stands for an unused slot: 20 plain blanks.
     void write_word(long number, const std::array<std::string, 4>& encoded_words);
 
-    // The four header lines, all ready: the file is only created once nothing can fail
-    // in forming them, so a half-written header never marks a set as finished.
-    void write_header(const std::array<std::string, 4>& lines);
+    // Line 2 of the header file, the serial name: each begins it afresh (the last one
+    // counts), and its encoded pieces are written as they come, so that a name of any
+    // length needs no memory. The header file is written under a temporary name from here on.
+    void begin_serial_name();
+    void add_to_serial_name(std::string_view encoded);
+
+    // Finishes the header file under its temporary name: line 2 the serial name, or
+    // "-*--@!*(" when none was given or it was empty; line 3 and line 4 as given. The
+    // records and the command file go to the disk first, so a set the disk could not take
+    // gets no header file.
+    void finish_header(std::string_view message_file_line, char graphics_indicator);
+    // Renames the finished header file into place: the set is marked finished.
+    void put_header_in_place();
 
     // Writes the records still held in memory (the files keep them until there are a few
     // MiB, or until this, write_header or close); run-time error 61 when the disk is full.
     void flush_records();
 
     bool is_open() const { return command_file_.is_open(); }
-    void close();  // every file of the set
+    void close();  // every file of the set; an unfinished header file is removed
+    // What an abandoned compilation leaves: its records on the disk as far as they fit, no
+    // header file. The files stay open until close().
+    void abandon() noexcept;
 
 private:
     std::string name_of(std::string_view extension) const;  // drive prefix + base name + extension
+    platform::Descriptor lock_command_file(bool earlier_set);
+    void delete_earlier_set() const;
 
     const platform::DosFiles* files_ = nullptr;
     std::string drive_prefix_;
@@ -63,6 +87,9 @@ private:
     platform::RecordFile message_file_;
     platform::RecordFile object_file_;
     platform::RecordFile word_file_;
+    platform::WholeTextFile header_file_;
+    std::size_t serial_name_length_ = 0;
+    platform::Descriptor set_lock_;  // the command file's lock, held while the set is open
     std::string record_;  // the record being put together, kept for the next one
 };
 

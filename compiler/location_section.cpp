@@ -31,8 +31,10 @@ void read_location(CompileState& state) {
     const std::string candidate = read_text_item(state);
     const bool has_value_line = platform::read_decimal(candidate) != 0;
     const std::string value_text = has_value_line ? candidate : std::string(no_value);
-    const std::string name = has_value_line ? read_source_line(state) : candidate;
-    const std::string encoded_name = common_line_step(state, padded(name, location_name_width));
+    // A name line is the current line, of which only the start may be kept.
+    const std::string name = padded(has_value_line ? read_source_line(state) : candidate, location_name_width);
+    std::string encoded_name;
+    common_line_step(state, StepLine{name, has_value_line}, encoded_name);
 
     // The closing line belongs to the description and is stored with it.
     std::string& encoded_text = state.scratch.encoded_text;

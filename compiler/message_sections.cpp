@@ -4,12 +4,14 @@
 
 #include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
+#include "compiler/encoding.h"
 #include "compiler/game_file_set.h"
 #include "compiler/likely_mistakes.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
+#include "platform/run_time_error.h"
 
 namespace sloom {
 
@@ -18,6 +20,9 @@ namespace {
 constexpr std::string_view bad_number_text = "MESSAGE NUMBER IS INCORRECT. CHECK YOUR SOURCE CODE.";
 constexpr std::string_view messages_error_title = ".ADV FILE >MESSG ERROR!!!!!";
 constexpr std::string_view too_long_text = "THIS MESSAGE EXCEEDS 400 CHARACTER LENGTH.";
+constexpr std::string_view name_error_text =
+    "THE MESSAGE FILE NAME HOLDS A CHARACTER OF CODE 11, 14 OR 27, WHICH WOULD BREAK THE HEADER FILE.";
+constexpr std::string_view second_file_text = "A SECOND >MSGFL: A GAME SHARES ITS MESSAGES WITH ONE MESSAGE FILE ONLY.";
 
 }  // namespace
 
@@ -43,8 +48,22 @@ void read_message_file_name(CompileState& state) {
     check_message_file_switch(state);
     // Counted and shown only when the header file is written, where it is encoded.
     const std::string name = read_source_line(state);
+    if (breaks_a_header_line(name)) {
+        stop_with_source_error(state, SourceError{{std::string(name_error_text)}, std::string(restart_text),
+                                                  ErrorWait::single_key_answer, true});
+    }
+    // A name longer than what is kept names no file there can be.
+    if (current_line_is_cut(state)) throw platform::RunTimeError{platform::error_numbers::bad_file_name};
+    const bool second = state.compilation.message_file_name.has_value();
     state.compilation.message_file_name = name;
-    state.files.use_shared_message_file(name);
+    try {
+        state.files.use_shared_message_file(name);
+    } catch (const platform::RunTimeError& error) {
+        // The game's own message file went with the first.
+        if (second && error.number == platform::error_numbers::file_not_found)
+            stop_with_source_fault(state, error, second_file_text);
+        throw;
+    }
 }
 
 }  // namespace sloom

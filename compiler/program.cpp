@@ -49,11 +49,9 @@ void run_once(CompileState& state) {
             }
         } catch (const CompilationAbandoned&) {
             // The start screen follows. What the compilation wrote stays on the disk as far
-            // as it fits; a failure now would only repeat what stopped the compilation.
-            try {
-                state.files.flush_records();
-            } catch (const platform::RunTimeError&) {
-            }
+            // as it fits (a failure now would only repeat what stopped the compilation), and
+            // no header file.
+            state.files.abandon();
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "compiler/text_sections.h"
 #include "compiler/compile_state.h"
+#include "compiler/encoding.h"
 #include "compiler/section_messages.h"
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view remarks_error_title = ".ADV FILE >REMAR ERROR!!!!!";
 constexpr std::string_view graphics_error_text = "GRAPHICS INDICATOR IS INCORRECT. SHOULD BE 'E' OR 'C'.";
+constexpr std::string_view serial_name_error_text =
+    "THE SERIAL NAME HOLDS A CHARACTER OF CODE 11, 14 OR 27, WHICH WOULD BREAK THE HEADER FILE.";
 // The picture modes of the graphic editor: EGA and CGA.
 constexpr char graphics_indicators[] = {'E', 'C'};
 
@@ -28,8 +31,17 @@ void read_remarks(CompileState& state) {
 
 void read_serial_name(CompileState& state) {
     enter_step(state, Step::serial_name);
-    const std::string line = read_source_line(state);
-    state.compilation.serial_name = common_line_step(state, line);
+    const std::string& line = read_source_line(state);
+    bool breaks = breaks_a_header_line(line);
+    for_rest_of_current_line(state, [&breaks](std::string_view rest) { breaks = breaks || breaks_a_header_line(rest); });
+    if (breaks) {
+        stop_with_source_error(state, SourceError{{std::string(serial_name_error_text)}, std::string(restart_text),
+                                                  ErrorWait::single_key_answer, true});
+    }
+    // The serial name goes to the header file as it is encoded, however long it is.
+    state.files.begin_serial_name();
+    common_line_step(state, StepLine{state.source.current_line, true},
+                     [&state](std::string_view encoded) { state.files.add_to_serial_name(encoded); });
 }
 
 void read_graphics_indicator(CompileState& state) {

@@ -7,6 +7,7 @@ namespace sloom {
 class ScreenReporter : public Reporter {
 public:
     // The screen already shows the line.
+    void source_line_piece(std::string_view) override {}
     void source_line_echoed(std::string_view) override {}
     // Beep; the warning and " PRESS ENTER." on row 24; one key press; blanks over the
     // start of the row below.
@@ -15,6 +16,10 @@ public:
     void likely_mistake(const SourcePlace&, std::string_view) override {}
     // Beep; the error's lines; the wait the error asks for.
     void source_error(CompileState& state, const SourceError& error) override;
+    // The general error screen, as for any run-time error.
+    [[noreturn]] void source_fault(CompileState&, const platform::RunTimeError& error, std::string_view) override {
+        throw error;
+    }
 };
 
 }  // namespace sloom

@@ -10,6 +10,8 @@ namespace sloom {
 // The closing-line errors of locations, messages and remarks.
 inline constexpr std::string_view missing_closing_line_text = "You may need a < before a line which reads: ";
 inline constexpr std::string_view restart_text = "Press ENTER to restart STORYLOOM.";
+// A batch build's message for a word group past the word table's end (run-time error 9 in the dialog).
+inline constexpr std::string_view too_many_groups_text = "MORE THAN 301 WORD GROUPS: THE WORD LIST HOLDS NO MORE.";
 
 // The counters the word list and objects sections keep on screen.
 inline constexpr int words_counter_row = 2;

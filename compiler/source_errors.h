@@ -3,7 +3,10 @@
 // beep, the lines from row 24 column 1, the prompt and a wait; in a batch build: the
 // lines joined into one on standard error), and the compilation abandoned.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/run_time_error.h"
 
 namespace sloom {
 
@@ -28,6 +31,13 @@ struct SourceError {
 
 // Never returns: throws CompilationAbandoned.
 [[noreturn]] void stop_with_source_error(CompileState& state, const SourceError& error);
+
+// A fault of the source that the run-time meets as a failure (a character without an
+// encoded form, a word group past the table's end, a second message file): in the
+// dialog it goes to the general error screen as `error`; a batch build reports it as an
+// error in the source at its line instead, with `text` saying what is wrong. Never returns.
+[[noreturn]] void stop_with_source_fault(CompileState& state, const platform::RunTimeError& error,
+                                         std::string_view text);
 
 // A warning that does not stop the compilation, through the run's reporter.
 void report_warning(CompileState& state, const std::string& text);

@@ -22,14 +22,22 @@ float read_section_number(CompileState& state, std::string_view bad_number_text)
 }
 
 void read_closed_text(CompileState& state, std::string_view error_title, TextStore store) {
-    std::string& stepped = state.scratch.stepped_line;
     std::string& checked = state.scratch.encoded_line;
+    std::string& line = state.source.current_line;
     for (;;) {
-        const std::string& line = read_source_line(state);
-        stepped.assign(line);
+        read_source_line(state);
+        // A stored text's lines each end with a CR, put after the line where it is kept
+        // whole, after the rest of it read again where it is not.
+        StepLine stepped{line, true};
         if (store.text != nullptr) {
-            stepped += '\r';
+            const bool cut = current_line_is_cut(state);
+            if (cut)
+                stepped.end = "\r";
+            else
+                line += '\r';
+            stepped.kept = line;
             common_line_step(state, stepped, *store.text);
+            if (!cut) line.pop_back();
             if (store.text->size() > store.kept_length) store.text->resize(store.kept_length);
         } else {
             checked.clear();
@@ -37,7 +45,8 @@ void read_closed_text(CompileState& state, std::string_view error_title, TextSto
         }
         if (begins_with(line, '>')) {
             stop_with_source_error(state, SourceError{{std::string(error_title),
-                                                       std::string(missing_closing_line_text) + stepped},
+                                                       std::string(missing_closing_line_text) + line +
+                                                           (store.text != nullptr ? "\r" : "")},
                                                       std::string(restart_text),
                                                       ErrorWait::single_key_answer});
         }

@@ -8,6 +8,7 @@
 #include "compiler/sections.h"
 #include "compiler/source_errors.h"
 #include "compiler/source_reader.h"
+#include "platform/run_time_error.h"
 
 namespace sloom {
 
@@ -54,7 +55,11 @@ void read_word_group(CompileState& state) {
         // Words after the fourth are read and counted but kept nowhere.
         if (compilation.slot_count <= slots_per_group) {
             compilation.pending_words[compilation.slot_count - 1] = encoded;
-            state.words.store(compilation.word_record_count + 1, compilation.slot_count, word);
+            try {
+                state.words.store(compilation.word_record_count + 1, compilation.slot_count, word);
+            } catch (const platform::RunTimeError& error) {
+                stop_with_source_fault(state, error, too_many_groups_text);
+            }
             if (compilation.slot_count == 1) first_word = word;
         }
     }

@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// The first byte in [from, to) that equals one of `Bytes`, or `to`.
+// The first byte in [from, to) that equals one of `Bytes`, or `to`. Always inlined: it
+// runs once for every line read, where the call would cost as much as the search.
 template <char... Bytes>
-const char* find_any_of(const char* from, const char* to) {
+[[gnu::always_inline]] inline const char* find_any_of(const char* from, const char* to) {
 #if defined(__SSE2__)
     for (; to - from >= 16; from += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));

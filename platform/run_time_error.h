@@ -1,5 +1,7 @@
 #pragma once
 // A run-time failure that a program shows on its error screen by number.
+#include <string>
+
 namespace platform {
 
 // The error numbers of the run-time, as the error screens show them.
@@ -28,6 +30,10 @@ inline constexpr int path_not_found = 76;
 // which knows the program step it was in.
 struct RunTimeError {
     int number;
+    // The DOS name of the file that failed, where a file did and the failure is not one of
+    // reading the source (which a compiler places by its line): for messages outside the
+    // error screen, which shows the number alone.
+    std::string file = {};
 };
 
 }  // namespace platform

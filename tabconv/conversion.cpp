@@ -48,23 +48,53 @@ std::string expand_tabs(std::string_view line, long long blanks_per_tab) {
     return output;
 }
 
+namespace {
+
+// A piece of a line taken at a time: a line of any length is converted in bounded memory.
+constexpr std::size_t piece_bytes = std::size_t{1} << 16;
+
+void convert(platform::Pc& pc, platform::TextInput& source, platform::TextOutput& converted,
+             long long blanks_per_tab) {
+    std::string piece;
+    while (!source.at_end()) {
+        // Each piece is shown before it is converted, the line's end with its last piece.
+        bool line_ended = false;
+        while (!line_ended) {
+            line_ended = source.read_line_piece(piece, piece_bytes);
+            pc.console.print(piece);
+            if (line_ended) pc.console.print_line();
+            converted.write(expand_tabs(piece, blanks_per_tab));
+        }
+        converted.write_line({});
+    }
+}
+
+}  // namespace
+
 void write_converted_text(platform::Pc& pc, TabConverterState& state) {
     // Creating the temporary file would empty a source of that very name before it is read.
     if (is_temporary_file(pc.files, state.file_name))
         throw platform::RunTimeError{platform::error_numbers::file_already_open};
-    // The temporary file comes first, so a missing source leaves it behind empty.
+    // The temporary file comes first, as it always did; it goes again when the source
+    // cannot be converted (a missing source, a full disk, a bad tab width).
     platform::TextOutput converted(pc.files, temporary_file_name);
-    platform::TextInput source(pc.files, state.file_name);
-    // Rounded once: the value only ever counts blanks. A width no count can have becomes
-    // -1, which fails at the first tab as a negative width does.
-    const long long blanks_per_tab = platform::whole_in_range(state.tab_width, 0, most_blanks, -1);
-    while (!source.at_end()) {
-        const std::string line = source.read_line();
-        pc.console.print_line(line);
-        converted.write_line(expand_tabs(line, blanks_per_tab));
+    try {
+        platform::TextInput source(pc.files, state.file_name);
+        // Rounded once: the value only ever counts blanks. A width no count can have becomes
+        // -1, which fails at the first tab as a negative width does.
+        const long long blanks_per_tab = platform::whole_in_range(state.tab_width, 0, most_blanks, -1);
+        convert(pc, source, converted, blanks_per_tab);
+        source.close();
+        converted.close();
+    } catch (const platform::RunTimeError&) {
+        // The source is untouched: a partly written temporary file is of no use to anyone.
+        converted = platform::TextOutput{};
+        try {
+            pc.files.remove(temporary_file_name);
+        } catch (const platform::RunTimeError&) {
+        }
+        throw;
     }
-    source.close();
-    converted.close();
     state.conversion_written = true;
 }
 
@@ -77,7 +107,10 @@ void write_converted_text(platform::Pc& pc, TabConverterState& state) {
 // text stays in the temporary file, which the error screen then names.
 void replace_source(platform::Pc& pc, const TabConverterState& state) {
     const std::filesystem::path converted = pc.files.existing(temporary_file_name);
-    const std::filesystem::path source = pc.files.existing(state.file_name);
+    pc.files.existing(state.file_name);
+    // The converted text takes the source's name in its folder, which must not lie
+    // behind a symbolic link; a source that is itself a link is replaced, not followed.
+    const std::filesystem::path source = pc.files.for_writing(state.file_name);
     if (pc.files.drive_folder(drive_of(state.file_name)) != pc.files.drive_folder(drive_of(temporary_file_name)))
         throw platform::RunTimeError{platform::error_numbers::rename_across_disks};
     std::error_code error;

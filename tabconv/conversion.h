@@ -19,8 +19,9 @@ inline constexpr std::string_view temporary_file_name = "TEMPFILE.!@#";
 // most blanks one string of them can hold.
 std::string expand_tabs(std::string_view line, long long blanks_per_tab);
 
-// Copies the source into the temporary file, echoing every line as read, closes both
-// and sets state.conversion_written.
+// Copies the source into the temporary file, echoing every line as read (a long line in
+// pieces, in bounded memory), closes both and sets state.conversion_written. When that
+// fails, the source is untouched and the temporary file is removed again.
 void write_converted_text(platform::Pc& pc, TabConverterState& state);
 
 // Puts the temporary file in place of the source. See conversion.cpp for the order.

@@ -17,7 +17,14 @@ std::optional<Key> HeadlessBackend::next_key(std::optional<std::chrono::millisec
     return script_[next_++].key;
 }
 
+void BatchBackend::throw_if_interrupted() {
+    if (const int signal_number = signals_.take_ending_signal()) throw interrupted_by(signal_number);
+}
+
+void BatchBackend::present(const Display&) { throw_if_interrupted(); }
+
 std::optional<Key> BatchBackend::next_key(std::optional<std::chrono::milliseconds>, bool working) {
+    throw_if_interrupted();
     if (working) return std::nullopt;
     throw ProgramEnd{batch_waited_status, "a key was waited for in batch mode"};
 }

@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/backends/key_script.h"
+#include "platform/backends/terminal_signals.h"
 
 namespace platform {
 
@@ -25,11 +26,19 @@ private:
 };
 
 // A face for batch builds: no keys at all; a program that waits for one ends with status 2.
+// Ctrl-C, SIGTERM and SIGHUP end the program as in a terminal, at its next look at the
+// keyboard or the screen (once a source line, at most a frame apart), with its files
+// closed and status 128 + the signal's number.
 class BatchBackend : public Backend {
 public:
-    void present(const Display&) override {}
+    BatchBackend() : signals_(InterruptedCalls::cut_short) {}
+    void present(const Display&) override;
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
     void beep() override {}
+
+private:
+    void throw_if_interrupted();
+    TerminalSignals signals_;
 };
 
 }  // namespace platform

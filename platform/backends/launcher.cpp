@@ -1,14 +1,20 @@
 #include "platform/backends/launcher.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -27,6 +33,9 @@ namespace {
 
 constexpr int usage_status = 2;
 constexpr int failure_status = 70;
+// Memory that runs out is a failure of the machine, as a full disk is, not of the program.
+constexpr int out_of_memory_status = 2;
+constexpr const char* out_of_memory_text = "out of memory";
 
 struct PlatformOptions {
     std::optional<std::string> interface;
@@ -80,7 +89,15 @@ struct FaceUnavailable {
     std::string reason;
 };
 
-std::string read_whole_file(const std::string& path) {
+// A key script file must be a plain file: a device, a pipe or a folder would be read for
+// ever, wait for a writer, or read as nothing.
+std::string read_key_script_file(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw UsageError("cannot read key script file " + path + ": " + std::strerror(errno));
+    struct stat status {};
+    const bool plain = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(descriptor);
+    if (!plain) throw UsageError("key script file " + path + " is not a plain file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw UsageError("cannot read key script file " + path);
     std::ostringstream text;
@@ -114,7 +131,7 @@ PlatformOptions parse_options(int argc, char** argv, const LaunchSettings& setti
         } else if (auto v = value_of(argument, "--keys=")) {
             options.keys += *v;
         } else if (auto v = value_of(argument, "--keys-file=")) {
-            options.keys += read_whole_file(*v);
+            options.keys += read_key_script_file(*v);
         } else if (auto v = value_of(argument, "--dump-screen=")) {
             options.dump_screen = *v;
         } else if (auto v = value_of(argument, "--dump-state=")) {
@@ -193,6 +210,9 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
             return exit_status::normal;
         }
     }
+    // A file size limit is a full disk: the write that meets it fails (error 61) instead
+    // of ending the program half way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     PlatformOptions options;
     std::unique_ptr<Backend> backend;
     try {
@@ -232,6 +252,10 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     } catch (const ProgramEnd& end) {
         status = end.status;
         reason = end.reason;
+    } catch (const std::bad_alloc&) {
+        status = out_of_memory_status;
+        reason = out_of_memory_text;
+        failure = out_of_memory_text;
     } catch (const std::exception& e) {
         status = failure_status;
         reason = "internal failure";
@@ -240,8 +264,9 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     // The terminal is given back before anything is said on standard error.
     backend.reset();
     if (!failure.empty()) std::cerr << program_name << ": " << failure << "\n";
-    write_file(options.dump_screen, screen_text(pc.console.screen()));
-    write_file(options.dump_state, state_json(pc.console, status, reason));
+    // Made only when asked for: a program that ran out of memory may have none to spare.
+    if (!options.dump_screen.empty()) write_file(options.dump_screen, screen_text(pc.console.screen()));
+    if (!options.dump_state.empty()) write_file(options.dump_state, state_json(pc.console, status, reason));
     if (!options.dump_picture.empty()) {
         RgbImage picture;
         render(pc.console.display(), picture);

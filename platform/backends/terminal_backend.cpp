@@ -98,11 +98,6 @@ void keep_only_the_interrupt_key() {
     def_prog_mode();
 }
 
-ProgramEnd interrupted_by(int signal_number) {
-    return ProgramEnd{signal_number == SIGINT ? exit_status::interrupted : exit_status_for_signal(signal_number),
-                      interrupted_reason};
-}
-
 }  // namespace
 
 ColourDepth colour_depth_for(int colours, int colour_pairs) {

@@ -55,7 +55,7 @@ void make_non_blocking(int descriptor) {
 
 }  // namespace
 
-TerminalSignals::TerminalSignals() {
+TerminalSignals::TerminalSignals(InterruptedCalls calls) {
     if (wake_read_end != -1) throw std::runtime_error("a terminal interface is running already");
     int ends[2];
     if (::pipe(ends) != 0) {
@@ -70,11 +70,14 @@ TerminalSignals::TerminalSignals() {
 
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
-    // Only the key wait should notice; reads and writes elsewhere carry on.
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = calls == InterruptedCalls::restarted ? SA_RESTART : 0;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(ending_signals); ++i) {
         ::sigaction(ending_signals[i], &action, &previous_ending_actions[i]);
+        // A signal ignored by whoever started the program (nohup, a background job of a
+        // shell) stays ignored.
+        if (previous_ending_actions[i].sa_handler == SIG_IGN)
+            ::sigaction(ending_signals[i], &previous_ending_actions[i], nullptr);
     }
 }
 
@@ -123,6 +126,11 @@ bool TerminalSignals::take_resize() {
 int exit_status_for_signal(int signal_number) {
     constexpr int shell_signal_base = 128;
     return shell_signal_base + signal_number;
+}
+
+ProgramEnd interrupted_by(int signal_number) {
+    static constexpr const char* interrupted_reason = "interrupted";
+    return ProgramEnd{exit_status_for_signal(signal_number), interrupted_reason};
 }
 
 }  // namespace platform

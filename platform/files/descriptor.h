@@ -15,6 +15,7 @@ struct Descriptor {
     Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
     Descriptor& operator=(Descriptor&& other) noexcept;
     ~Descriptor();
+    int release() { return std::exchange(fd, -1); }  // the caller closes it
 };
 
 // Opens `path` (a path from DosFiles::for_writing) for writing with the open(2) `flags`

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -118,6 +119,8 @@ int error_number_for_errno(int error) {
         case EMFILE:
         case ENFILE: return en::too_many_files;
         case EXDEV: return en::rename_across_disks;
+        // Memory the system could not give is no fault of the file: the program ran out.
+        case ENOMEM: throw std::bad_alloc();
         default: return en::path_file_access_error;  // EISDIR, EBUSY and the rest
     }
 }
@@ -203,7 +206,7 @@ DosFiles::Split DosFiles::split(std::string_view dos_name) const {
     return result;
 }
 
-fs::path DosFiles::folder_of(const Split& split) const {
+fs::path DosFiles::folder_of(const Split& split, bool for_writing) const {
     fs::path folder = drive_folder(split.drive);
     // A drive whose folder is gone is a drive without a disk.
     if (!is_folder(folder)) fail(en::disk_not_ready);
@@ -212,6 +215,9 @@ fs::path DosFiles::folder_of(const Split& split) const {
         if (!entry) fail(en::path_not_found);
         folder /= *entry;
         if (!is_folder(folder)) fail(en::path_not_found);
+        // The drive's folder is taken as mapped; a link below it could lead anywhere.
+        std::error_code error;
+        if (for_writing && fs::is_symlink(fs::symlink_status(folder, error))) fail(en::path_file_access_error);
     }
     return folder;
 }
@@ -226,11 +232,13 @@ fs::path DosFiles::existing(std::string_view dos_name) const {
 }
 
 fs::path DosFiles::for_writing(std::string_view dos_name) const {
-    const Split parts = split(dos_name);
-    require_single(parts.name);
-    const fs::path folder = folder_of(parts);
-    const auto entry = find_entry(folder, parts.name, false);
-    return folder / (entry ? *entry : parts.name);
+    return naming_file(dos_name, [&] {
+        const Split parts = split(dos_name);
+        require_single(parts.name);
+        const fs::path folder = folder_of(parts, true);
+        const auto entry = find_entry(folder, parts.name, false);
+        return folder / (entry ? *entry : parts.name);
+    });
 }
 
 bool DosFiles::exists(std::string_view dos_name) const {
@@ -295,24 +303,42 @@ std::vector<std::string> DosFiles::list(std::string_view pattern) const {
 }
 
 void DosFiles::remove(std::string_view pattern) const {
-    const std::vector<std::string> names = list(pattern);
-    if (names.empty()) fail(en::file_not_found);
-    const fs::path folder = folder_of(split(pattern));
-    for (const std::string& name : names) {
-        std::error_code error;
-        if (!fs::remove(folder / name, error) && error) fail_with(error);
-    }
+    naming_file(pattern, [&] {
+        const Split parts = split(pattern);
+        const fs::path folder = folder_of(parts, true);
+        // One file by its name is found without listing the folder (when its case matches).
+        if (!parts.name.empty() && !has_wildcard(parts.name)) {
+            const auto entry = find_entry(folder, parts.name, false);
+            std::error_code error;
+            if (!entry || !fs::is_regular_file(folder / *entry, error)) fail(en::file_not_found);
+            if (!fs::remove(folder / *entry, error) && error) fail_with(error);
+            return;
+        }
+        const std::vector<std::string> names = list(pattern);
+        if (names.empty()) fail(en::file_not_found);
+        for (const std::string& name : names) {
+            std::error_code error;
+            if (!fs::remove(folder / name, error) && error) fail_with(error);
+        }
+    });
 }
 
 void DosFiles::rename(std::string_view from, std::string_view to) const {
-    const fs::path source = existing(from);
+    naming_file(to, [&] { rename_file(from, to); });
+}
+
+void DosFiles::rename_file(std::string_view from, std::string_view to) const {
+    // Taking a file out of a folder changes that folder as much as putting one in.
+    const fs::path source = for_writing(from);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(source, error))) fail(en::file_not_found);
     if (is_folder(source)) fail(en::path_file_access_error);
 
     const Split target = split(to);
     require_single(target.name);
     // Different drives are different disks, even when they share a Linux file system.
     if (drive_folder(target.drive) != drive_folder(split(from).drive)) fail(en::rename_across_disks);
-    const fs::path folder = folder_of(target);
+    const fs::path folder = folder_of(target, true);
     const auto entry = find_entry(folder, target.name, false);
     // Only the file itself may already answer to the new name (a change of case).
     std::error_code same_error;

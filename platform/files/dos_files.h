@@ -8,13 +8,17 @@
 // ignored, as DOS ignored them. Failures throw RunTimeError with the run-time's error
 // number: 64 for a malformed name (empty, control characters, wildcards where one file
 // is meant), 76 for a missing folder or a ".." above the drive's folder, 71 for a drive
-// whose folder is gone, 53 for a missing file.
+// whose folder is gone, 53 for a missing file. Names are read through symbolic links, but
+// a file is never created, replaced, renamed or deleted through a linked folder below the
+// drive's folder (75), so that nothing is written outside it.
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/run_time_error.h"
 
 namespace platform {
 
@@ -37,6 +41,8 @@ public:
     std::filesystem::path existing(std::string_view dos_name) const;
     // The Linux path under which to create or replace a file: the existing file when
     // one matches case-insensitively, else the name as given in its (existing) folder.
+    // A folder on the way that is a symbolic link is refused with 75; the file itself is
+    // opened with open_for_writing(), which refuses a link there. Errors name the file.
     std::filesystem::path for_writing(std::string_view dos_name) const;
     bool exists(std::string_view dos_name) const;
     // True when the name answers to a plain file this program can open for reading; false
@@ -49,7 +55,8 @@ public:
     // letters case-insensitively; a name that ends at a drive or folder ("B:") lists
     // every file there. Folders are never listed.
     std::vector<std::string> list(std::string_view pattern) const;
-    // Deletes every file matching the pattern; 53 when none matches.
+    // Deletes every file matching the pattern; 53 when none matches. A matching symbolic
+    // link is deleted itself, never what it leads to.
     void remove(std::string_view pattern) const;
     // Gives an existing file a new name, possibly in another folder of the same drive:
     // 53 when `from` is missing, 58 when a file answers to `to` already, 74 when `to`
@@ -71,18 +78,37 @@ private:
         std::string name;                  // the last component (may be empty or a pattern)
     };
     Split split(std::string_view dos_name) const;
-    std::filesystem::path folder_of(const Split& split) const;
+    // The folder a split name lies in; for writing, none below the drive's folder may be a
+    // symbolic link.
+    std::filesystem::path folder_of(const Split& split, bool for_writing = false) const;
+    void rename_file(std::string_view from, std::string_view to) const;
 
     std::array<std::filesystem::path, last_drive - first_drive + 1> drives_;
     std::vector<std::filesystem::path> kit_folders_;
 };
 
 // The run-time error number for a failed system call's errno (ENOENT 53, ENOTDIR 76,
-// ENOSPC 61, EACCES 70, EIO 71, EISDIR 75...).
+// ENOSPC 61, EACCES 70, EIO 71, EISDIR 75...). ENOMEM is no error of the file: it throws
+// std::bad_alloc, so that the program says it ran out of memory.
 int error_number_for_errno(int error);
+
+// Runs `action`; a RunTimeError it throws that names no file yet is given `dos_name`, so
+// that a message outside the error screen can say which file failed.
+template <class Action>
+decltype(auto) naming_file(std::string_view dos_name, Action&& action);
 
 // True when `name` (no folder part) matches a DOS wildcard pattern, letters compared
 // without regard to case.
 bool matches_pattern(std::string_view name, std::string_view pattern);
+
+template <class Action>
+decltype(auto) naming_file(std::string_view dos_name, Action&& action) {
+    try {
+        return action();
+    } catch (RunTimeError& error) {
+        if (error.file.empty()) error.file = dos_name;
+        throw;
+    }
+}
 
 }  // namespace platform

@@ -30,11 +30,10 @@ constexpr std::size_t buffer_limit_bytes = std::size_t{1} << 19;
 }  // namespace
 
 RecordFile::RecordFile(const DosFiles& files, std::string_view dos_name, int record_length, RecordWrites writes)
-    : length_(record_length) {
+    : length_(record_length), name_(dos_name) {
     if (record_length < 1) fail(en::illegal_function_call);
-    const std::filesystem::path path = files.for_writing(dos_name);
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) fail(error_number_for_errno(errno));
+    fd_ = naming_file(dos_name, [&] { return open_for_writing(files.for_writing(dos_name), O_RDWR | O_CREAT); })
+              .release();
     if (writes == RecordWrites::buffered)
         buffer_ = std::make_unique<RecordWriteBuffer>(static_cast<std::size_t>(record_length), buffer_limit_bytes);
 }
@@ -47,7 +46,8 @@ RecordFile::~RecordFile() {
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       length_(std::exchange(other.length_, 0)),
-      buffer_(std::move(other.buffer_)) {}
+      buffer_(std::move(other.buffer_)),
+      name_(std::move(other.name_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
@@ -56,6 +56,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         length_ = std::exchange(other.length_, 0);
         buffer_ = std::move(other.buffer_);
+        name_ = std::move(other.name_);
     }
     return *this;
 }
@@ -84,13 +85,13 @@ void RecordFile::close() {
     // The descriptor is gone even when close reports a failure of earlier writes.
     const int result = ::close(std::exchange(fd_, -1));
     if (failure) throw *failure;
-    if (result != 0 && errno != EINTR) fail(error_number_for_errno(errno));
+    if (result != 0 && errno != EINTR) throw RunTimeError{error_number_for_errno(errno), name_};
 }
 
 std::uintmax_t RecordFile::size_bytes() const {
     if (fd_ < 0) fail(en::bad_file_number);
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) fail(error_number_for_errno(errno));
+    if (::fstat(fd_, &info) != 0) throw RunTimeError{error_number_for_errno(errno), name_};
     const auto on_disk = static_cast<std::uintmax_t>(info.st_size);
     if (!buffer_) return on_disk;
     return std::max(on_disk, static_cast<std::uintmax_t>(buffer_->end()));
@@ -115,7 +116,9 @@ void RecordFile::write(float record_number, std::string_view bytes) {
     write_at(offset, record);
 }
 
-void RecordFile::write_at(long long offset, std::string_view record) { write_fully(fd_, record, offset); }
+void RecordFile::write_at(long long offset, std::string_view record) {
+    naming_file(name_, [&] { write_fully(fd_, record, offset); });
+}
 
 std::string RecordFile::read(float record_number) const {
     const long long offset = offset_of(record_number);

@@ -24,7 +24,8 @@ inline constexpr long long highest_record_number = 16'777'216;
 class RecordFile {
 public:
     RecordFile() = default;
-    // Opens the file for reading and writing, creating it when missing.
+    // Opens the file for reading and writing, creating it when missing; never through a
+    // symbolic link (75). Failures of the file itself name it (RunTimeError::file).
     RecordFile(const DosFiles& files, std::string_view dos_name, int record_length,
                RecordWrites writes = RecordWrites::through);
     // Buffered records are written first; a failure then goes unreported (call close()
@@ -57,6 +58,7 @@ private:
     int fd_ = -1;
     int length_ = 0;
     std::unique_ptr<RecordWriteBuffer> buffer_;  // null when writing through
+    std::string name_;                           // for errors
 };
 
 }  // namespace platform

@@ -44,13 +44,12 @@ TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : TextInp
 
 TextInput::TextInput(const std::filesystem::path& path, std::string_view name) : name_(name) {
     // Not blocking on the open, so that a pipe or device given as a name cannot hang the
-    // program; only a plain file is a text file.
+    // program; only a plain file is a text file, and reading one does not heed the flag.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.fd < 0) fail(error_number_for_errno(errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0) fail(error_number_for_errno(errno));
     if (!S_ISREG(status.st_mode)) fail(en::path_file_access_error);
-    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     file_ = std::move(file);
     buffer_ = std::make_unique_for_overwrite<char[]>(input_buffer_bytes);
 }
@@ -116,7 +115,9 @@ std::string TextInput::read_line() {
     return line;
 }
 
-void TextInput::read_line(std::string& line) {
+void TextInput::read_line(std::string& line) { read_line(line, std::string::npos); }
+
+long long TextInput::read_line(std::string& line, std::size_t keep) {
     if (at_end()) fail(en::input_past_end);
     // at_end() has peeked the first byte; the rest are taken from the buffer in pieces.
     line.clear();
@@ -126,6 +127,8 @@ void TextInput::read_line(std::string& line) {
         const char* ahead = buffer_.get() + begin_;
         const std::size_t plain =
             static_cast<std::size_t>(find_special_byte(ahead, buffer_.get() + end_) - ahead);
+        if (line.size() + plain > keep) [[unlikely]]
+            return finish_long_line(line, keep);
         line.append(ahead, plain);
         begin_ += plain;
         c = fetch();
@@ -134,6 +137,7 @@ void TextInput::read_line(std::string& line) {
         peeked_ = EOF;
     else
         consume_line_end(c);
+    return static_cast<long long>(line.size());
 }
 
 void TextInput::resume_at(long long offset) {
@@ -141,6 +145,7 @@ void TextInput::resume_at(long long offset) {
     file_offset_ = offset;
     begin_ = end_ = 0;
     peeked_ = nothing_peeked;
+    mid_line_ = false;
 }
 
 namespace {
@@ -305,7 +310,10 @@ void TextInput::finish_item() {
 float TextInput::read_number_item(std::string* text) {
     skip_to_item();
     std::string item;
-    while (!is_item_end(peek())) item.push_back(static_cast<char>(get()));
+    while (!is_item_end(peek())) {
+        const char c = static_cast<char>(get());
+        if (item.size() < kept_item_length) item.push_back(c);
+    }
     finish_item();
     const float value = read_decimal(item);
     if (text != nullptr) *text = std::move(item);
@@ -319,12 +327,14 @@ std::string TextInput::read_text_item() {
         get();
         // A quoted text ends at its closing quote, and at the latest with its line.
         for (int c = peek(); c != '"' && c != EOF && !at_line_end(c); c = peek()) {
-            item.push_back(static_cast<char>(get()));
+            get();
+            if (item.size() < kept_item_length) item.push_back(static_cast<char>(c));
         }
         if (peek() == '"') get();
     } else {
         for (int c = peek(); c != ',' && c != EOF && !at_line_end(c); c = peek()) {
-            item.push_back(static_cast<char>(get()));
+            get();
+            if (item.size() < kept_item_length) item.push_back(static_cast<char>(c));
         }
         while (!item.empty() && item.back() == ' ') item.pop_back();
     }
@@ -334,13 +344,13 @@ std::string TextInput::read_text_item() {
 
 // ---- TextOutput ----
 
-TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name) {
-    const std::filesystem::path path = files.for_writing(dos_name);
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.fd < 0) fail(error_number_for_errno(errno));
-    buffer_ = std::make_unique_for_overwrite<char[]>(output_buffer_bytes);
-    file_ = std::move(file);
-}
+TextOutput::TextOutput(const DosFiles& files, std::string_view dos_name)
+    : TextOutput(naming_file(dos_name,
+                             [&] { return open_for_writing(files.for_writing(dos_name), O_WRONLY | O_CREAT | O_TRUNC); }),
+                 dos_name) {}
+
+TextOutput::TextOutput(Descriptor file, std::string_view dos_name)
+    : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(output_buffer_bytes)), name_(dos_name) {}
 
 TextOutput::~TextOutput() {
     try {
@@ -358,6 +368,7 @@ TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
         file_ = std::move(other.file_);
         buffer_ = std::move(other.buffer_);
         used_ = std::exchange(other.used_, 0);
+        name_ = std::move(other.name_);
     }
     return *this;
 }
@@ -365,12 +376,13 @@ TextOutput& TextOutput::operator=(TextOutput&& other) noexcept {
 void TextOutput::write_all(std::string_view bytes) {
     try {
         write_fully(file_.fd, bytes);
-    } catch (const RunTimeError&) {
+    } catch (RunTimeError& error) {
         // The failure is reported here, once: the file is given up with the lines it could
         // not take, so that closing it later does not report the same loss a second time.
         file_ = Descriptor{};
         buffer_.reset();
         used_ = 0;
+        error.file = name_;
         throw;
     }
 }
@@ -392,9 +404,24 @@ void TextOutput::write_line(std::string_view text) {
             return;
         }
     }
-    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    // An empty view may point nowhere, which memcpy is not to be given.
+    if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
     std::memcpy(buffer_.get() + used_ + text.size(), line_end.data(), line_end.size());
     used_ += text.size() + line_end.size();
+}
+
+void TextOutput::write(std::string_view text) {
+    if (!is_open()) fail(en::bad_file_number);
+    if (used_ + text.size() > output_buffer_bytes) {
+        write_out();
+        // A piece longer than the buffer goes straight to the file.
+        if (text.size() > output_buffer_bytes) {
+            write_all(text);
+            return;
+        }
+    }
+    if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
 }
 
 void TextOutput::close() {
@@ -403,7 +430,7 @@ void TextOutput::close() {
     buffer_.reset();
     // The descriptor is gone even when closing reports a failure of earlier writes.
     const int result = ::close(std::exchange(file_.fd, -1));
-    if (result != 0 && errno != EINTR) fail(error_number_for_errno(errno));
+    if (result != 0 && errno != EINTR) throw RunTimeError{error_number_for_errno(errno), name_};
 }
 
 }  // namespace platform

@@ -229,7 +229,8 @@ section_warnings() {
         "$words 'DO' '    PRINT' '1' '<' '>DONE!'"
         'CAVE.ADV:10: warning: "    PRINT" begins with a blank, so the keyword PRINT in it is not recognised and the line is written as it stands: body lines begin in the first column'
         "$words 'IF' \$'\\tAT' '1' 'DO' 'PRINT' '1' '<' '>DONE!'"
-        $'CAVE.ADV:10: warning: "\tAT" begins with a tab, so the keyword AT in it is not recognised and the line is written as it stands: body lines begin in the first column'
+        # The tab is shown as an escape, as every control character in a message is.
+        'CAVE.ADV:10: warning: "\x09AT" begins with a tab, so the keyword AT in it is not recognised and the line is written as it stands: body lines begin in the first column'
         "'>LOCAT' '5' 'HALL' 'A hall.' '<' '>LOCAT' '5' 'CELLAR' 'A cellar.' '<' '>DONE!'"
         'CAVE.ADV:7: warning: location 5 is written again here and replaces the one at CAVE.ADV:2: give each location a number of its own'
         "'>MESSG' '2' 'One.' '<' '>MESSG' '2.0' 'Two.' '<' '>DONE!'"

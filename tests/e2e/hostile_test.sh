@@ -105,14 +105,15 @@ section_long_line_of_tabs() {
     expect_no_file 'TEMPFILE.!@#' "sltabs on a line of megabytes"
 }
 
-# NUL bytes in source lines: error 5 where a line is read, none in filler lines.
+# NUL bytes in source lines: an error in the source where a line is read, none in filler lines.
 section_nul_bytes() {
     area nul_bytes
+    local nul_text="THIS LINE HOLDS A NUL CHARACTER (CODE 0), WHICH CANNOT BE STORED."
     dos '>REMAR' $'before\x01after' '<' '>DONE!' >"$work/CTRL.ADV"
     printf '>REMAR\r\nbefore\0after\r\n<\r\n>DONE!\r\n' >"$work/NULREM.ADV"
     sloom_batch nul_in_remark --to=A nulrem
-    expect_status 2 "a NUL in a remark line"
-    expect_err "NULREM.ADV:2: error 5: illegal function call" "a NUL in a remark line"
+    expect_status 1 "a NUL in a remark line"
+    expect_err "NULREM.ADV:2: error: $nul_text" "a NUL in a remark line"
     expect_no_file NULREM.SL6 "a NUL in a remark line"
     printf '\0\r\n \0 comment\r\n>REMAR\r\nx\r\n<\r\n\0\r\n>DONE!\r\n' >"$work/NULFILL.ADV"
     sloom_batch nul_in_filler --to=A nulfill
@@ -120,10 +121,10 @@ section_nul_bytes() {
     expect_equal_text "$out" $'Total >COMND lines (must be <16000): 7\nTotal source lines: 7' "NULs in filler lines"
     printf '>WORDS\r\nGE\0T\r\n<\r\n>DONE!\r\n' >"$work/NULWORD.ADV"
     sloom_batch nul_in_word --to=A nulword
-    expect_err "NULWORD.ADV:2: error 5: illegal function call" "a NUL in a word"
+    expect_err "NULWORD.ADV:2: error: $nul_text" "a NUL in a word"
     printf '>WORDS\0 cut off with the rest\r\nGET\r\n<\r\n>R\0\r\n' >"$work/NULHEAD.ADV"
     sloom_batch nul_in_heading --to=A nulhead
-    expect_err "NULHEAD.ADV:4: error 5: illegal function call" "a NUL within a heading's six characters"
+    expect_err "NULHEAD.ADV:4: error: $nul_text" "a NUL within a heading's six characters"
     sloom_batch control_character_is_no_error --to=A ctrl
     expect_status 0 "a control character other than NUL"
 }
@@ -262,7 +263,7 @@ section_read_only_target() {
     chmod 555 "$work/OUT"
     sloom_batch read_only_folder --to=B --drive=B=OUT cave
     expect_status 2 "a read-only target folder"
-    expect_err "CAVE.ADV: error 70: permission denied" "a read-only target folder"
+    expect_err "B:CAVE.SL1: error 70: permission denied" "a read-only target folder"
     sloom_keys read_only_folder_screen "cYNB" --drive=B=OUT cave
     expect_screen "Error 70  in 310 . Press ENTER." "a read-only target folder on screen"
 }
@@ -330,17 +331,17 @@ section_full_disk() {
 
     limit_kb=100 sloom_batch full_while_compiling --to=A big
     expect_status 2 "the disk fills while the command file is written"
-    expect_err_like "BIG.ADV:*: error 61: disk full" "the disk fills while the command file is written"
+    expect_err "A:BIG.SL1: error 61: disk full" "the disk fills while the command file is written"
     expect_no_file BIG.SL6 "the disk fills while the command file is written"
     limit_kb=20 sloom_batch full_at_the_end --to=A small
     expect_status 2 "the last command lines do not fit"
-    expect_err_like "SMALL.ADV:*: error 61: disk full" "the last command lines do not fit"
+    expect_err "A:SMALL.SL1: error 61: disk full" "the last command lines do not fit"
     expect_no_file SMALL.SL6 "a set whose command file is cut short has no header file"
     limit_kb=20 sloom_batch full_in_records --to=A rooms
-    expect_err_like "ROOMS.ADV:*: error 61: disk full" "the location file fills the disk"
+    expect_err "A:ROOMS.SL2: error 61: disk full" "the location file fills the disk"
     expect_no_file ROOMS.SL6 "the location file fills the disk"
     limit_kb=0 sloom_batch full_for_header --to=A tiny
-    expect_err "TINY.ADV:4: error 61: disk full" "no room for the header file"
+    expect_err "A:TINY.SL6: error 61: disk full" "no room for the header file"
     expect_no_file TINY.SL6 "no room for the header file: no part of it is left"
     # On screen: the error screen at the step that failed; the next compile dialog starts
     # without reporting the same failure again.
@@ -377,8 +378,8 @@ section_source_names() {
         '..\CAVE||..\CAVE.ADV: error 76: path not found'
         'SUB\..\..\CAVE||SUB\..\..\CAVE.ADV: error 76: path not found'
         "$work/CAVE||${work^^}/CAVE.ADV: error 76: path not found"
-        'C:\CAVE||C:\CAVE.ADV: error 64: bad file name'
-        'B:SUB\CAVE.ADV||B:SUB\CAVE.ADV: error 64: bad file name'
+        'C:\CAVE||B:C:\CAVE.SL1: error 64: bad file name'
+        'B:SUB\CAVE.ADV||B:B:SUB\CAVE.SL1: error 64: bad file name'
         'C:..\CAVE||C:..\CAVE.ADV: error 76: path not found'
     )
     number=0
@@ -415,7 +416,7 @@ section_message_file_names() {
             path="${given//\\//}"
             expect_file "OUT/${path#/}.SL3" "message file [$given]"
         else
-            expect_err "SHARE.ADV:2: error $error: $([[ $error == 76 ]] && echo 'path not found' || echo 'bad file name')" \
+            expect_err "B:$given.SL3: error $error: $([[ $error == 76 ]] && echo 'path not found' || echo 'bad file name')" \
                 "message file [$given]"
         fi
     done

@@ -1,5 +1,7 @@
 // Include files: reading switches to them at >INCLU and back at >ENDIN, and a source
-// that would read the same lines for ever is stopped with a message.
+// that would read the same lines for ever is stopped with a message. Every case runs both
+// ways back to the main file: searched from its start, and told by the filter of its
+// earlier lines (made at once here, instead of after many searches).
 #include <gtest/gtest.h>
 
 #include "compiler/compile.h"
@@ -17,12 +19,13 @@ struct Outcome {
     int error = 0;
 };
 
-class IncludeTest : public ::testing::Test {
+class IncludeTest : public ::testing::TestWithParam<bool> {
 protected:
     Outcome compile(std::string_view keys = "z") {
         machine_ = std::make_unique<ScriptedPc>(keys, folder.path());
         state_ = std::make_unique<sloom::CompileState>(machine_->pc, machine_->reporter);
         sloom::start_compilation(*state_, "MAIN.ADV");
+        if (GetParam()) state_->compilation.include_search.earlier_lines.emplace(1000);
         state_->compilation.drive_prefix = "A:";
         Outcome outcome;
         try {
@@ -48,7 +51,10 @@ private:
 
 }  // namespace
 
-TEST_F(IncludeTest, ReadingGoesOnInTheIncludeFileAndBackAfterItsNameLine) {
+INSTANTIATE_TEST_SUITE_P(BackToTheMainFile, IncludeTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Filtered" : "Searched"; });
+
+TEST_P(IncludeTest, ReadingGoesOnInTheIncludeFileAndBackAfterItsNameLine) {
     folder.write("MAIN.ADV", dos_lines({">R", "main", "<", ">INCLU", "SUB.INC", ">R", "after", "<", ">DONE!"}));
     folder.write("SUB.INC", dos_lines({">R", "sub", "<", ">ENDIN"}));
     const Outcome outcome = compile();
@@ -57,7 +63,7 @@ TEST_F(IncludeTest, ReadingGoesOnInTheIncludeFileAndBackAfterItsNameLine) {
     EXPECT_EQ(count(), 12);
 }
 
-TEST_F(IncludeTest, AnIncludeFileWithoutEndinFinishesTheCompilationAtItsEnd) {
+TEST_P(IncludeTest, AnIncludeFileWithoutEndinFinishesTheCompilationAtItsEnd) {
     folder.write("MAIN.ADV", dos_lines({">I", "SUB.INC", ">BAD HEADING NEVER READ"}));
     folder.write("SUB.INC", dos_lines({">R", "sub", "<"}));
     EXPECT_TRUE(compile().finished);
@@ -65,7 +71,7 @@ TEST_F(IncludeTest, AnIncludeFileWithoutEndinFinishesTheCompilationAtItsEnd) {
     EXPECT_TRUE(folder.exists("MAIN.SL6"));
 }
 
-TEST_F(IncludeTest, EndinResumesAfterTheFirstMainLineHoldingTheName) {
+TEST_P(IncludeTest, EndinResumesAfterTheFirstMainLineHoldingTheName) {
     // The remark mentions a name that the include line uses later: >ENDIN goes back to
     // the remark and the >INCLU line would be met again and again.
     folder.write("MAIN.ADV", dos_lines({">REMAR", "see SUB.INC", "<", ">INCLU", "SUB.INC", ">DONE!"}));
@@ -77,7 +83,7 @@ TEST_F(IncludeTest, EndinResumesAfterTheFirstMainLineHoldingTheName) {
     EXPECT_FALSE(folder.exists("MAIN.SL6"));
 }
 
-TEST_F(IncludeTest, AnIncludeFileThatIncludesItselfOrTheMainFileIsStopped) {
+TEST_P(IncludeTest, AnIncludeFileThatIncludesItselfOrTheMainFileIsStopped) {
     for (const char* name : {"SUB.INC", "MAIN.ADV", "main.adv"}) {
         folder.write("MAIN.ADV", dos_lines({">INCLU", "SUB.INC", ">DONE!"}));
         folder.write("SUB.INC", dos_lines({" filler", ">INCLU", name, ">ENDIN"}));
@@ -87,7 +93,7 @@ TEST_F(IncludeTest, AnIncludeFileThatIncludesItselfOrTheMainFileIsStopped) {
     }
 }
 
-TEST_F(IncludeTest, TheSameFileIncludedTwiceFromDifferentLinesIsNoRepeat) {
+TEST_P(IncludeTest, TheSameFileIncludedTwiceFromDifferentLinesIsNoRepeat) {
     folder.write("MAIN.ADV", dos_lines({">INCLU", "A.INC", ">INCLU", "B.INC", ">DONE!"}));
     folder.write("A.INC", dos_lines({">R", "a", "<", ">ENDIN"}));
     folder.write("B.INC", dos_lines({">R", "b", "<", ">ENDIN"}));
@@ -95,7 +101,7 @@ TEST_F(IncludeTest, TheSameFileIncludedTwiceFromDifferentLinesIsNoRepeat) {
     EXPECT_EQ(count(), 11);
 }
 
-TEST_F(IncludeTest, EndinWhileNoIncludeFileIsReadIsStopped) {
+TEST_P(IncludeTest, EndinWhileNoIncludeFileIsReadIsStopped) {
     folder.write("MAIN.ADV", dos_lines({">R", "x", "<", ">ENDIN", ">DONE!"}));
     const Outcome outcome = compile("{ENTER}");
     EXPECT_TRUE(outcome.abandoned);
@@ -103,7 +109,7 @@ TEST_F(IncludeTest, EndinWhileNoIncludeFileIsReadIsStopped) {
     EXPECT_EQ(row(23), "Press ENTER to restart STORYLOOM.");
 }
 
-TEST_F(IncludeTest, AMissingIncludeFileIsLeftOnlyWithEnter) {
+TEST_P(IncludeTest, AMissingIncludeFileIsLeftOnlyWithEnter) {
     folder.write("MAIN.ADV", dos_lines({">INCLU", "GONE.INC", ">DONE!"}));
     const Outcome outcome = compile("x{F1}{ENTER}");
     EXPECT_TRUE(outcome.abandoned);
@@ -113,18 +119,40 @@ TEST_F(IncludeTest, AMissingIncludeFileIsLeftOnlyWithEnter) {
     EXPECT_EQ(beeps(), 5);
 }
 
-TEST_F(IncludeTest, AnIncludeNameTheMainFileDoesNotHoldIsInputPastEnd) {
+TEST_P(IncludeTest, AnIncludeNameTheMainFileDoesNotHoldIsInputPastEnd) {
     folder.write("MAIN.ADV", dos_lines({">INCLU", "A.INC", ">DONE!"}));
     folder.write("A.INC", dos_lines({">INCLU", "B.INC"}));
     folder.write("B.INC", dos_lines({">ENDIN"}));
     EXPECT_EQ(compile().error, platform::error_numbers::input_past_end);
 }
 
-TEST_F(IncludeTest, ANestedIncludeReturnsToTheMainFileAfterTheSecondName) {
+TEST_P(IncludeTest, ANestedIncludeReturnsToTheMainFileAfterTheSecondName) {
     folder.write("MAIN.ADV", dos_lines({">INCLU", "A.INC", "B.INC", ">DONE!"}));
     folder.write("A.INC", dos_lines({">INCLU", "B.INC", "never read"}));
     folder.write("B.INC", dos_lines({">ENDIN"}));
     // B's >ENDIN returns to the main file after its line "B.INC"; >DONE! follows.
     EXPECT_TRUE(compile().finished);
     EXPECT_EQ(count(), 4);
+}
+
+TEST_P(IncludeTest, NamesInEarlierLinesAndShortNamesAreFoundWhereverTheyStand) {
+    // After many includes: a short name, which the filter cannot tell apart from others,
+    // and a name that an earlier line holds in the middle of other text.
+    std::string main;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "PART" + std::to_string(i) + ".INC";
+        main += dos_lines({">INCLU", name});
+        folder.write(name, dos_lines({">R", "x", "<", ">ENDIN"}));
+    }
+    main += dos_lines({">INCLU", "S.I", ">R", "the name PART250.INC here", "<", ">INCLU", "PART250.INC", ">DONE!"});
+    folder.write("MAIN.ADV", main);
+    folder.write("S.I", dos_lines({">ENDIN"}));
+    folder.write("PART250.INC", dos_lines({">ENDIN"}));
+    // PART250.INC's >ENDIN goes back to the remark line, so its >INCLU is met again.
+    const Outcome outcome = compile("{ENTER}");
+    EXPECT_TRUE(outcome.abandoned);
+    EXPECT_EQ(row(22), "INCLUDE FILE PART250.INC WOULD BE READ AGAIN WITHOUT END.");
+    // 200 includes of 5 lines, S.I's 2, the remark's 3, PART250.INC's 2; then the
+    // remark's "<" once more and the >INCLU line met again.
+    EXPECT_EQ(count(), 200 * 5 + 2 + 3 + 2 + 2);
 }

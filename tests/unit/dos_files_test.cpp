@@ -1,6 +1,8 @@
 // DOS names on the Linux file system: drives, separators, case, patterns, errors.
 #include "platform/files/dos_files.h"
 
+#include <fcntl.h>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/descriptor.h"
 #include "platform/run_time_error.h"
 #include "temp_folder.h"
 
@@ -235,6 +238,60 @@ TEST_F(DosFilesTest, RenamesWithinADrive) {
     // A name differing only in case still names the file itself.
     files_.rename("CAVE.ADV", "Cave.adv");
     EXPECT_EQ(files_.list("CAVE.*"), (std::vector<std::string>{"Cave.adv"}));
+}
+
+TEST_F(DosFilesTest, NothingIsWrittenThroughALinkedFolderButReadingMay) {
+    const fs::path elsewhere = root_ / "elsewhere";
+    make_file(elsewhere / "CAVE.ADV", "source");
+    make_file(elsewhere / "CAVE.SL2");
+    fs::create_directories(root_ / "b");
+    fs::create_directory_symlink(elsewhere, root_ / "b" / "LINKDIR");
+    EXPECT_EQ(files_.existing("B:LINKDIR\\CAVE.ADV"), root_ / "b" / "LINKDIR" / "CAVE.ADV");
+    for (const char* name : {"B:LINKDIR\\CAVE.SL1", "B:linkdir\\CAVE.ADV"})
+        EXPECT_EQ(error_of([&] { files_.for_writing(name); }), error_numbers::path_file_access_error) << name;
+    EXPECT_EQ(error_of([&] { files_.remove("B:LINKDIR\\CAVE.SL?"); }), error_numbers::path_file_access_error);
+    EXPECT_EQ(error_of([&] { files_.remove("B:LINKDIR\\CAVE.SL2"); }), error_numbers::path_file_access_error);
+    EXPECT_EQ(error_of([&] { files_.rename("B:LINKDIR\\CAVE.ADV", "B:CAVE.ADV"); }),
+              error_numbers::path_file_access_error);
+    EXPECT_TRUE(fs::exists(elsewhere / "CAVE.SL2"));
+    EXPECT_TRUE(fs::exists(elsewhere / "CAVE.ADV"));
+}
+
+TEST_F(DosFilesTest, AFileOpenedForWritingIsNeverALink) {
+    const fs::path target = make_file(root_ / "elsewhere" / "TARGET", "precious");
+    fs::create_directories(root_ / "b");
+    fs::create_symlink(target, root_ / "b" / "LINKED.SL4");
+    fs::create_symlink(root_ / "elsewhere" / "NEW", root_ / "b" / "DANGLING.SL1");
+    for (const char* name : {"B:LINKED.SL4", "B:DANGLING.SL1"}) {
+        EXPECT_EQ(error_of([&] { open_for_writing(files_.for_writing(name), O_WRONLY | O_CREAT | O_TRUNC); }),
+                  error_numbers::path_file_access_error)
+            << name;
+    }
+    EXPECT_EQ(contents_of(target), "precious");
+    EXPECT_FALSE(fs::exists(root_ / "elsewhere" / "NEW"));
+    // Deleting a link deletes the link alone.
+    files_.remove("B:LINKED.SL4");
+    EXPECT_FALSE(fs::is_symlink(root_ / "b" / "LINKED.SL4"));
+    EXPECT_EQ(contents_of(target), "precious");
+}
+
+TEST_F(DosFilesTest, FailuresOfWritingNameTheFile) {
+    try {
+        files_.for_writing("B:NOSUCH\\CAVE.SL1");
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.number, error_numbers::path_not_found);
+        EXPECT_EQ(error.file, "B:NOSUCH\\CAVE.SL1");
+    }
+}
+
+TEST_F(DosFilesTest, RemovesOneFileByItsNameWhateverItsCase) {
+    make_file(root_ / "b" / "cave.sl2");
+    make_file(root_ / "b" / "CAVE.SL3");
+    files_.remove("B:CAVE.SL2");
+    files_.remove("B:CAVE.SL3");
+    EXPECT_TRUE(files_.list("B:*.*").empty());
+    EXPECT_EQ(error_of([&] { files_.remove("B:CAVE.SL2"); }), error_numbers::file_not_found);
 }
 
 TEST(DosErrorNumberTest, SystemFailuresBecomeRunTimeErrors) {

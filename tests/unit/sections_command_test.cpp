@@ -202,3 +202,16 @@ TEST_F(CommandEntry, WithDisplayOnEveryLineIsEchoedButTheLinkName) {
 
 }  // namespace
 }  // namespace sloom::test
+
+namespace sloom::test {
+namespace {
+
+// A verb-noun line longer than what is kept: the noun may stand beyond the kept part.
+TEST_F(CommandEntry, AVerbNounLineLongerThanWhatIsKeptIsReadWhole) {
+    open_entry("*" + std::string(kept_line_length + 10, 'V') + " LAMP\nDO\n<\n>DONE!\n");
+    read_command_entry(*state);
+    EXPECT_EQ(command_lines(), (std::vector<std::string>{" 501 ", " 544 ", " 2 ", "542", "541"}));
+}
+
+}  // namespace
+}  // namespace sloom::test

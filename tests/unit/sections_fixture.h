@@ -17,6 +17,7 @@
 #include "compiler/encoding.h"
 #include "compiler/screen_reporter.h"
 #include "compiler/sections.h"
+#include "compiler/source_reader.h"
 #include "compiler/ways_out.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/backends/key_script.h"
@@ -84,6 +85,15 @@ protected:
 
     // Closes the set, so that the command file is complete on disk.
     void finish() { state->files.close(); }
+
+    // A line (from 1) of the header file, written as the compilation finishes here.
+    std::string header_line(int number) {
+        state->files.finish_header(" ", 'N');
+        state->files.put_header_in_place();
+        std::string text = file("CAVE.SL6");
+        for (int line = 1; line < number; ++line) text.erase(0, text.find("\r\n") + 2);
+        return text.substr(0, text.find("\r\n"));
+    }
 
     // A file as it stands on disk, with the records the open set still holds in memory.
     std::string file(const std::string& name) const {

@@ -143,3 +143,32 @@ TEST_F(Location, FailuresLeftToTheErrorScreen) {
 
 }  // namespace
 }  // namespace sloom::test
+
+namespace sloom::test {
+namespace {
+
+// Lines longer than the reader keeps: the record is the same as for the whole line, every
+// character is checked and shown.
+TEST_F(Location, LinesLongerThanWhatIsKeptAreStoredCheckedAndShownWhole) {
+    const std::string name = "Hall" + std::string(kept_line_length + 100, 'n');
+    const std::string line = std::string(kept_line_length + 1000, 'd') + "THE END";
+    open("1\n5\n" + name + "\n" + line + "\n<\n", "", true);
+    read_location(*state);
+    EXPECT_EQ(record("CAVE.SL2", location_record, 1),
+              location("5", name.substr(0, 20), (line + "\r<\r").substr(0, 1440)));
+    // The long line's end is shown last before the closing line.
+    const int closing_row = row_beginning_with("< ");
+    ASSERT_GT(closing_row, 1);
+    const std::string shown = screen_row(closing_row - 1);
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1).substr(shown.find("THE END") - 3), "dddTHE END");
+    // A name line as well as a description line.
+    for (const std::string& text : {"1\n5\n" + name + std::string(1, '\0') + "\nx\n<\n",
+                                    "1\nHall\n" + line + std::string(1, '\0') + "\n<\n"}) {
+        fresh();
+        open(text);
+        EXPECT_EQ(run_time_error_of(read_location), platform::error_numbers::illegal_function_call);
+    }
+}
+
+}  // namespace
+}  // namespace sloom::test

@@ -42,16 +42,34 @@ TEST_F(Remarks, FailuresLeftToTheErrorScreen) {
 TEST_F(SerialName, IsKeptEncodedAndTheLastOneWins) {
     open("GAME0001\nCAVE1987\n");
     read_serial_name(*state);
-    EXPECT_EQ(compilation().serial_name, lowered("GAME0001"));
     read_serial_name(*state);
-    EXPECT_EQ(compilation().serial_name, lowered("CAVE1987"));
+    EXPECT_EQ(header_line(2), lowered("CAVE1987"));
     EXPECT_EQ(compilation().source_line_count.value(), 2);
 }
 
-TEST_F(SerialName, AnEmptyLineGivesAnEmptyName) {
+TEST_F(SerialName, AnEmptyLineGivesNoName) {
     open("\n");
     read_serial_name(*state);
-    EXPECT_EQ(compilation().serial_name, "");
+    EXPECT_EQ(header_line(2), "-*--@!*(");
+}
+
+TEST_F(SerialName, ANameLongerThanALineIsKeptWholeAndEveryCharacterChecked) {
+    const std::string name = std::string(kept_line_length, 'a') + std::string(3 * kept_line_length + 5, 'b') + "c";
+    open(name + "\n");
+    read_serial_name(*state);
+    EXPECT_EQ(header_line(2), lowered(name));
+    fresh();
+    open(name + '\0' + "\n");
+    EXPECT_EQ(run_time_error_of(read_serial_name), platform::error_numbers::illegal_function_call);
+}
+
+TEST_F(SerialName, CodesThatWouldBreakTheHeaderFileAreRefused) {
+    for (const char code : {'\x0B', '\x0E', '\x1B'}) {
+        fresh();
+        open(std::string("GAME") + code + "1\n", "{ENTER}");
+        expect_abandoned(read_serial_name);
+        EXPECT_EQ(row_beginning_with("THE SERIAL NAME HOLDS A CHARACTER OF CODE 11, 14 OR 27"), 1) << int(code);
+    }
 }
 
 TEST_F(SerialName, TheSourceEndingAfterTheHeadingIsInputPastEnd) {

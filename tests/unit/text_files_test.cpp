@@ -2,6 +2,7 @@
 #include "platform/files/text_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,6 +356,84 @@ namespace {
 TEST_F(TextFilesTest, OnlyPlainFilesAreTextFiles) {
     ASSERT_EQ(::mkfifo((root_ / "PIPE.ADV").c_str(), 0600), 0);
     EXPECT_EQ(error_of([&] { TextInput(files_, "A:PIPE.ADV"); }), error_numbers::path_file_access_error);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A line longer than what a reader keeps: its start kept, its length and place known, so
+// that the rest can be read again from the file; the next line is read as usual.
+TEST_F(TextFilesTest, KeepsTheStartOfALongLineAndKnowsWhereItStands) {
+    const std::string long_line = std::string(100, 'a') + std::string(300000, 'b') + "c";
+    TextInput input = input_of("first\r\n" + long_line + "\r\nnext\nend\x1a");
+    std::string line;
+    EXPECT_EQ(input.read_line(line, 1000), 5);
+    EXPECT_EQ(input.read_line(line, 100), static_cast<long long>(long_line.size()));
+    EXPECT_EQ(line, std::string(100, 'a'));
+    EXPECT_EQ(input.long_line_start(), 7);
+    std::string rest(long_line.size() - 100, '\0');
+    EXPECT_EQ(input.read_at(input.long_line_start() + 100, rest.data(), rest.size()), rest.size());
+    EXPECT_EQ(rest, long_line.substr(100));
+    EXPECT_EQ(input.line_number(), 2);
+    EXPECT_EQ(input.read_line(line, 100), 4);
+    EXPECT_EQ(line, "next");
+    EXPECT_EQ(input.position(), static_cast<long long>(7 + long_line.size() + 2 + 5));
+    EXPECT_EQ(input.read_line(line, 2), 3) << "the final Ctrl-Z is no part of the line";
+    EXPECT_EQ(line, "en");
+    EXPECT_TRUE(input.at_end());
+}
+
+TEST_F(TextFilesTest, ReadsALineInPiecesOfAnyLength) {
+    TextInput input = input_of("abcdefg\r\n\r\nxy");
+    std::string piece;
+    std::vector<std::pair<std::string, bool>> pieces;
+    while (!input.at_end()) {
+        const bool ended = input.read_line_piece(piece, 3);
+        pieces.emplace_back(piece, ended);
+    }
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"abc", false}, {"def", false}, {"g", true}, {"", true}, {"xy", true}};
+    EXPECT_EQ(pieces, expected);
+    EXPECT_EQ(input.line_number(), 2);
+    EXPECT_EQ(error_of([&] { input.read_line_piece(piece, 3); }), error_numbers::input_past_end);
+}
+
+TEST_F(TextFilesTest, ResumesAtALineReachedBefore) {
+    TextInput input = input_of("one\r\ntwo\r\nthree\r\n");
+    input.read_line();
+    const long long place = input.position();
+    const long long line_number = input.line_number();
+    input.read_line();
+    input.read_line();
+    input.resume_at_line(place, line_number);
+    EXPECT_EQ(input.read_line(), "two");
+    EXPECT_EQ(input.line_number(), 2);
+    EXPECT_EQ(input.size_bytes(), 17);
+}
+
+TEST_F(TextFilesTest, ADataItemKeepsNoMoreThanItsLimitAndEndsWhereItEnds) {
+    const std::string huge(kept_item_length + 5000, '7');
+    TextInput input = input_of(huge + ",\"" + huge + "\",next\r\n");
+    std::string text;
+    input.read_number_item(&text);
+    EXPECT_EQ(text.size(), kept_item_length);
+    EXPECT_EQ(input.read_text_item().size(), kept_item_length);
+    EXPECT_EQ(input.read_text_item(), "next");
+}
+
+TEST_F(TextFilesTest, AWriterNamesItsFileWhenTheDiskIsFull) {
+    TextOutput output(Descriptor(::open("/dev/full", O_WRONLY | O_CLOEXEC)), "B:CAVE.SL1");
+    try {
+        output.write_line("a line held until the file is closed");
+        output.close();
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.number, error_numbers::disk_full);
+        EXPECT_EQ(error.file, "B:CAVE.SL1");
+    }
 }
 
 }  // namespace
