@@ -7,43 +7,8 @@
 #   tests/window/sldraw_pictures_window_test.sh SLDRAW SCREENSHOT_CHECK
 set -euo pipefail
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../skip.sh
-source "$here/../skip.sh"
-# shellcheck source=xvfb_harness.sh
-source "$here/xvfb_harness.sh"
-
-if (($# != 2)); then
-    echo "usage: $0 SLDRAW SCREENSHOT_CHECK" >&2
-    exit 2
-fi
-require_tool Xvfb
-require_tool xdotool
-require_tool xwd
-sldraw="$(realpath "$1")"
-check="$(realpath "$2")"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leak_suppressions.txt:print_suppressions=0"
-readonly timeout_s=15
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/sldraw-pictures-window-test.XXXXXX")"
-editor_pid=""
-finished=false
-end_test() {
-    set +e
-    [[ -n "$editor_pid" ]] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-    xvfb_stop
-    if $finished; then rm -rf "$work"; else echo "the test's files are kept in $work" >&2; fi
-}
-trap end_test EXIT
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    for file in editor.err xvfb.log; do
-        [[ -s "$file" ]] && { echo "$file:" >&2; sed 's/^/| /' "$file" >&2; }
-    done
-    exit 1
-}
+# shellcheck source=sldraw_window_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sldraw_window_harness.sh"
 
 xvfb_start 1600x1200x24 xvfb.log "$timeout_s" || fail "no X server"
 
