@@ -353,7 +353,9 @@ section_bounded_memory() {
         case "$status" in
             0) ;;
             2) if [[ "$err" == *": out of memory" ]]; then said=1; else fail "a memory limit of $kb KiB: [$err]"; fi ;;
-            127) [[ "$err" == *"error while loading shared libraries"* ]] || fail "a memory limit of $kb KiB: [$err]" ;;
+            # The dynamic loader itself gives up (status 127) before the program starts.
+            127) [[ "$err" == *"error while loading shared libraries"* ||
+                    "$err" == *"cannot allocate TLS data structures"* ]] || fail "a memory limit of $kb KiB: [$err]" ;;
             *) fail "a memory limit of $kb KiB: exit status $status [$err]" ;;
         esac
     done
