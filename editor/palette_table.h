@@ -1,6 +1,7 @@
 #pragma once
 // The palette table of mode "E": which EGA colour value (0-63) each attribute shows.
 #include "editor/editor_state.h"
+#include "pictures/picture_set.h"
 
 namespace sldraw {
 
@@ -10,6 +11,6 @@ bool program_attribute(EditorState& state, int attribute, int value);
 
 // A value as read from a file or typed: rounded to a whole number, halves to even;
 // one too large to be a colour value becomes -1, which no attribute takes.
-int colour_value_of(float number);
+using pictures::colour_value_of;
 
 }  // namespace sldraw
