@@ -78,8 +78,9 @@ void print_line(PlayState& state, std::string_view line) {
         pause_when_screen_full(state);
         console.print_line(piece);
         ++state.lines_since_key;
-        record(state, piece);
     }
+    // The line as the game printed it: where the screen wrapped it is no concern of a diff.
+    record(state, line);
 }
 
 void print_lines(PlayState& state, const std::vector<std::string>& lines) {

@@ -1,6 +1,6 @@
 #pragma once
-// The transcript of a play (--transcript=FILE): every line the play printed and every
-// command typed, as plain UTF-8 text with Linux line ends, for authors to compare with an
+// The transcript of a play (--transcript=FILE): every line the play printed (whole, where
+// the screen wrapped it) and every command typed, as plain UTF-8 text with Linux line ends, for authors to compare with an
 // expected one. Each line reaches the file as it is printed, so a play that stops leaves
 // all of it.
 #include <string>
