@@ -75,7 +75,7 @@ public:
 
     // Reads the entry whose start code was the last line read; returns the line that
     // follows it (the next entry's start, or nothing at the end of the file). The entry is
-    // added when it holds no problem.
+    // added when its verb and noun could be read.
     std::optional<std::string> read(long long number, std::vector<Entry>& entries) {
         entry_ = Entry{};
         entry_.number = number;
@@ -83,25 +83,28 @@ public:
         rule_ = Rule{};
         rule_started_ = false;
         in_actions_ = false;
-        sound_ = true;
         cut_ = false;
         if (!read_word(entry_.verb, "verb") || !read_word(entry_.noun, "noun")) return skip_to_next_entry();
+        // An entry with a problem is kept as far as it could be read: a check looks at its
+        // steps too (a keyword that took the next keyword's code as its operand explains a
+        // problem found after it). A set with a problem is never played.
         std::optional<std::string> line = lines_.next();
-        while (line && !is_entry_start(*line)) {
-            if (!read_keyword(*line)) return skip_to_next_entry();
-            if (cut_) return std::nullopt;
-            line = lines_.next();
+        while (line && !is_entry_start(*line) && !cut_) {
+            if (!read_keyword(*line)) {
+                line = skip_to_next_entry();
+                break;
+            }
+            if (!cut_) line = lines_.next();
         }
         finish_rule();
-        if (sound_) entries.push_back(std::move(entry_));
-        return line;
+        entries.push_back(std::move(entry_));
+        return cut_ ? std::nullopt : line;
     }
 
 private:
     void add_problem(long long line, std::string text) {
         problems_.push_back(Problem{file_, line, entry_.number, entry_.verb != 0 && entry_.noun != 0 ? entry_words(entry_, words_) : "",
                                     std::move(text)});
-        sound_ = false;
     }
 
     bool read_word(long long& number, std::string_view which) {
@@ -225,7 +228,6 @@ private:
     Rule rule_;
     bool rule_started_ = false;
     bool in_actions_ = false;
-    bool sound_ = true;  // no problem found in the entry
     bool cut_ = false;   // the file ended inside an operand
 };
 

@@ -70,7 +70,10 @@ CommandLine command_line_of(const std::vector<std::string>& arguments) {
 // with it said on standard error as well.
 [[noreturn]] void stop_play(PlayState& state, const std::string& message) {
     try {
-        print_line(state, message);
+        std::size_t start = 0;
+        for (std::size_t end; (end = message.find('\n', start)) != std::string::npos; start = end + 1)
+            print_line(state, std::string_view(message).substr(start, end - start));
+        print_line(state, std::string_view(message).substr(start));
     } catch (const TranscriptError&) {
         // The play stops anyway; what stopped it is said below.
     }

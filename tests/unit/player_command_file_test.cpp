@@ -87,7 +87,7 @@ TEST_F(CommandFileTest, AnOperandThatReadsAsACodeIsStillAnOperand) {
 }
 
 // Each problem is named by its line and entry, and reading goes on with the next entry so
-// that all of them are found.
+// that all of them are found. The entry is kept as far as it was read, for a check to look at.
 TEST_F(CommandFileTest, BrokenEntriesAreProblemsAndTheOthersAreRead) {
     const struct {
         Lines lines;
@@ -132,7 +132,7 @@ TEST_F(CommandFileTest, AFileCutInsideAnEntryIsAProblem) {
         {{"501"}, "B:GAME.SL1:1: entry 1: the command file ends inside this entry, before its verb"},
     };
     for (const auto& [lines, problem] : cases) {
-        EXPECT_TRUE(read(lines).empty()) << problem;
+        read(lines);
         ASSERT_EQ(problems_.size(), 1u) << problem;
         EXPECT_EQ(problem_lines().front(), problem);
     }
