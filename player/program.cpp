@@ -24,6 +24,7 @@ constexpr int usage_status = 2;
 constexpr int game_file_status = 2;
 constexpr std::string_view game_file_reason = "a problem of the game's files";
 constexpr std::string_view set_extension_start = ".SL";
+constexpr std::string_view help_hint = "(slplay --help lists every option)";
 
 struct CommandLine {
     std::string name;
@@ -110,7 +111,8 @@ int run_player(platform::Pc& pc, const std::vector<std::string>& arguments) {
     try {
         line = command_line_of(arguments);
     } catch (const UsageError& error) {
-        throw platform::ProgramEnd{usage_status, "usage", error.text + "\n" + std::string(usage_text)};
+        throw platform::ProgramEnd{usage_status, "usage",
+                                   error.text + "\n" + std::string(usage_text) + std::string(help_hint)};
     }
     if (line.check) return check_game(pc.files, line.name, std::cout);
     return play(pc, line);

@@ -272,6 +272,36 @@ section_noise_in_every_file() {
     expect_status 2 "noise for a header file"
 }
 
+# The command line: the game named with or without an extension; everything that makes no
+# sense refused with the usage and status 2, before anything is played.
+section_the_command_line() {
+    compile_examples
+    local usage=$'usage: slplay [--transcript=FILE] [OPTION...] NAME\n       slplay --check [OPTION...] NAME\n(slplay --help lists every option)'
+    local -a lines=("" "CAVE TOWER" "--check --transcript=T.TXT CAVE" "--transcript= CAVE")
+    local -a texts=("name the game to play" "one game at a time: CAVE or TOWER?"
+                    "--check plays nothing, so it writes no transcript" "--transcript needs a file name")
+    local i
+    for i in "${!lines[@]}"; do
+        # shellcheck disable=SC2086  # the line is words
+        play '' ${lines[$i]}
+        expect_status 2 "slplay ${lines[$i]}"
+        expect_equal "$err" "slplay: ${texts[$i]}"$'\n'"$usage" "slplay ${lines[$i]}: standard error"
+    done
+    play '' --transcript="$scratch/no/such/folder/T.TXT" CAVE
+    expect_status 2 "a transcript that cannot be written"
+    expect_equal "$err" "slplay: cannot write the transcript $scratch/no/such/folder/T.TXT: No such file or directory" \
+        "a transcript that cannot be written"
+    check CAVE.SL6
+    [[ "$status" == 0 || "$status" == 1 ]] || fail "the set named by its header file: status $status"
+    play 'quit{ENTER}y' cave.sl1
+    expect_status 0 "the set named by its command file, in small letters"
+    (cd "$games" && "$slplay" --help >"$scratch/help.out" 2>&1)
+    status=$?
+    expect_status 0 "slplay --help"
+    grep -qF -- "--transcript=FILE" "$scratch/help.out" && grep -qF -- "--kit-folder=DIR" "$scratch/help.out" ||
+        fail "--help does not list the player's and the platform's options"
+}
+
 # =====================================================================================
 # Listing the sections, or running one.
 # =====================================================================================
