@@ -80,7 +80,7 @@ std::optional<std::string> missing_reference(const GameSet& set, const Step& ste
         case Code::fflagdec:
         case Code::randset:
             if (flag_number(first)) return std::nullopt;
-            return "flag " + number_text(first) + " is none: flags are numbered 1 to " + std::to_string(flag_count);
+            return "there is no flag " + number_text(first) + ": flags are numbered 1 to " + std::to_string(flag_count);
         default:
             return std::nullopt;
     }

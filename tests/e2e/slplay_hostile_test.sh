@@ -94,7 +94,7 @@ BROKEN.SL1:16: entry 2 (LOOK *): PRINT 541: message 541 was never written in BRO
 BROKEN.SL1:18: entry 2 (LOOK *): a second DO in one rule: is a "<" missing before it?
 BROKEN.SL1:19: entry 2 (LOOK *): PRINT 99: message 99 was never written in BROKEN.SL3
 BROKEN.SL1:26: entry 3 (PAINT *): GRAPH NOPIC: the picture is missing: NOPIC.GR1-.GR5 not found
-BROKEN.SL1:28: entry 3 (PAINT *): FLAGSET 300 1: flag 300 is none: flags are numbered 1 to 255
+BROKEN.SL1:28: entry 3 (PAINT *): FLAGSET 300 1: there is no flag 300: flags are numbered 1 to 255
 BROKEN.SL1:31: entry 3 (PAINT *): LINK NOWHERE: the set cannot be played: NOWHERE.SL6: the header file is missing: the set did not finish compiling (compile its source again)
 BROKEN: 9 problems found
 END
@@ -112,8 +112,8 @@ section_a_play_stops_at_a_problem_when_its_rule_runs() {
         >"$games/STOPS.ADV"
     compile STOPS.ADV
     play 'look{ENTER}set{ENTER}' STOPS
-    expect_stopped_with 'STOPS.SL1:13: entry 2 (SET *): FLAGSET 0 1: flag 0 is none: flags are numbered 1 to 255' \
-        "a flag that is none"
+    expect_stopped_with 'STOPS.SL1:13: entry 2 (SET *): FLAGSET 0 1: there is no flag 0: flags are numbered 1 to 255' \
+        "a flag that does not exist"
     play 'go{ENTER}' STOPS
     expect_stopped_with 'STOPS.SL1:5: entry 1 (GO *): GOTO 42: location 42 was never written in STOPS.SL2' \
         "a location never written"
