@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "game_files/layout.h"
+
 namespace sloom {
 
-// One is the smallest offset: only code 0 has no encoded form. It keeps a tab (9) and a
-// CR (13) encodable, and no printable character encodes to CR, LF or Ctrl-Z, so the
-// header file stays a clean text file.
-inline constexpr int encoding_offset = 1;
+using game_files::encoding_offset;
 
 // True when `text` holds a character whose encoded form is LF, CR or Ctrl-Z (codes 11,
 // 14 and 27): a name holding one would break its line of the header file, a text file.

@@ -15,18 +15,18 @@ namespace sloom {
 
 namespace {
 
-constexpr std::string_view command_extension = ".SL1";
-constexpr std::string_view location_extension = ".SL2";
-constexpr std::string_view message_extension = ".SL3";
-constexpr std::string_view object_extension = ".SL4";
-constexpr std::string_view word_extension = ".SL5";
-constexpr std::string_view header_extension = ".SL6";
+using game_files::command_extension;
+using game_files::header_extension;
+using game_files::location_extension;
+using game_files::message_extension;
+using game_files::object_extension;
+using game_files::word_extension;
 // Deleting an earlier set deletes these and nothing else that happens to share its name.
 constexpr std::string_view earlier_set_extensions[] = {location_extension, message_extension, object_extension,
                                                        word_extension, header_extension};
 
-constexpr std::string_view header_first_line = "12";
-constexpr std::string_view no_serial_name = "-*--@!*(";
+using game_files::header_first_line;
+using game_files::no_serial_name;
 
 // A compilation writes a hundred thousand records and more: they go to the disk in large
 // pieces, and a disk that fills is reported before the header file, at the latest.

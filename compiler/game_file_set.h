@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game_files/layout.h"
 #include "platform/files/descriptor.h"
 #include "platform/files/dos_files.h"
 #include "platform/files/record_file.h"
@@ -13,20 +14,20 @@
 
 namespace sloom {
 
-inline constexpr int location_record_length = 1465;
-inline constexpr int location_value_width = 5;
-inline constexpr int location_name_width = 20;
-inline constexpr int location_text_width = 1440;
-inline constexpr int message_record_length = 400;
-inline constexpr int object_record_length = 24;
-inline constexpr int object_start_width = 4;
-inline constexpr int object_description_width = 20;
-inline constexpr int word_record_length = 80;
-inline constexpr float entry_start_code = 501;
+using game_files::location_name_width;
+using game_files::location_record_length;
+using game_files::location_text_width;
+using game_files::location_value_width;
+using game_files::message_record_length;
+using game_files::object_description_width;
+using game_files::object_record_length;
+using game_files::object_start_width;
+using game_files::word_record_length;
+inline constexpr float entry_start_code = game_files::entry_start_code;
 
 // The header file's texts when the source does not set them.
-inline constexpr std::string_view no_message_file_line = " ";
-inline constexpr char no_graphics_indicator = 'N';
+using game_files::no_graphics_indicator;
+using game_files::no_message_file_line;
 
 class GameFileSet {
 public:

@@ -15,19 +15,7 @@ namespace sloom {
 
 namespace {
 
-constexpr std::array<Keyword, 43> keywords{{
-    {"IF", "543"},       {"DO", "542"},       {"<", "541"},
-    {"NOTAT", "502"},    {"AT>", "503"},      {"AT<", "504"},      {"AT", "505"},
-    {"EXIST", "506"},    {"GONE", "507"},     {"PRESENT", "508"},  {"NOTEXIST", "509"},
-    {"FLAG=", "510"},    {"FLAG<>", "511"},   {"FLAG>", "512"},    {"FLAG<", "513"},
-    {"FFLAG=", "514"},   {"FFLAG<>", "515"},  {"FFLAG>", "516"},   {"FFLAG<", "517"},
-    {"CLS", "519"},      {"DROP", "520"},     {"DUMP", "521"},     {"END", "522"},
-    {"INVEN", "523"},    {"LOAD", "524"},     {"PRESSKEY", "525"}, {"QUIT", "526"},
-    {"SAVE", "527"},     {"SHOWF", "538"},    {"SHOW", "528"},     {"FLAGSET", "529"},
-    {"FLAGADD", "530"},  {"FFLAGADD", "531"}, {"FFLAGDEC", "532"}, {"GOTO", "533"},
-    {"OBJ", "534"},      {"PAUSE", "535"},    {"PRINT", "536"},    {"RANDSET", "537"},
-    {"RAND", "518"},     {"SOUND", "540"},    {"GRAPH", "545"},    {link_keyword, "539"},
-}};
+using game_files::keywords;
 
 constexpr std::string_view do_keyword = "DO";
 

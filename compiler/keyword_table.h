@@ -3,18 +3,18 @@
 #include <span>
 #include <string_view>
 
+#include "game_files/keywords.h"
+#include "game_files/layout.h"
+
 namespace sloom {
 
-struct Keyword {
-    std::string_view text;  // what a body line begins with
-    std::string_view code;  // three digits, written as they stand (LINK: in the number form)
-};
+using game_files::Keyword;
 
 // The codes that are not keywords of a body.
-inline constexpr float wildcard_code = 544;  // a verb or noun beginning with "*"
-inline constexpr float link_code = 539;
-inline constexpr std::string_view link_keyword = "LINK";
-inline constexpr std::size_t link_name_length = 8;
+inline constexpr float wildcard_code = game_files::wildcard_code;  // a verb or noun beginning with "*"
+inline constexpr float link_code = game_files::link_code;
+using game_files::link_keyword;
+using game_files::link_name_length;
 
 // The keywords in the order they are tried: where one keyword begins another, the longer
 // one comes first ("AT>" before "AT", "SHOWF" before "SHOW", "RANDSET" before "RAND").

@@ -13,10 +13,14 @@
 
 #include "compiler/source_place.h"
 
+namespace game_files {
+struct Keyword;
+}
+
 namespace sloom {
 
 struct CompileState;
-struct Keyword;
+using game_files::Keyword;
 
 // The record files that take their record numbers from the source.
 enum class NumberedRecord { location, message, object };

@@ -28,6 +28,19 @@ public:
                                         bool working) = 0;
 
     virtual void beep() = 0;
+
+    // A tone of `frequency_hz` that lasts `length`, started without waiting for its end.
+    // A face that cannot play tones sounds its beep.
+    virtual void sound(int frequency_hz, std::chrono::milliseconds length) {
+        (void)frequency_hz;
+        (void)length;
+        beep();
+    }
+
+    // False when no person watches and the keys come from a script (headless, batch):
+    // time that a program lets pass goes by at once, and a pause that is only there to let
+    // a person read is left out, so that a script does not depend on where pages break.
+    virtual bool attended() const { return true; }
 };
 
 }  // namespace platform

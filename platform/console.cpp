@@ -32,6 +32,23 @@ void Console::beep() {
     backend_.beep();
 }
 
+void Console::sound(int frequency_hz, std::chrono::milliseconds length) {
+    ++beeps_;
+    backend_.sound(frequency_hz, length);
+    pause(length);
+}
+
+void Console::pause(std::chrono::milliseconds length) {
+    if (!backend_.attended()) return;
+    present();
+    const auto deadline = std::chrono::steady_clock::now() + length;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        if (const std::optional<Key> key = backend_.next_key(left, false)) typed_.push_back(*key);
+    }
+}
+
 void Console::present() {
     touches_unchecked_ = 0;
     last_present_ = coarse_now();
@@ -59,7 +76,11 @@ std::uint8_t Console::read_key() {
         pending_scan_.reset();
         return scan;
     }
-    if (buffered_) return *take(std::exchange(buffered_, std::nullopt));
+    if (!typed_.empty()) {
+        const Key key = typed_.front();
+        typed_.pop_front();
+        return *take(key);
+    }
     present();
     std::optional<Key> key;
     while (!key) key = backend_.next_key(std::nullopt, false);
@@ -67,27 +88,28 @@ std::uint8_t Console::read_key() {
 }
 
 std::optional<std::uint8_t> Console::poll_key() {
-    if (pending_scan_ || buffered_) return read_key();
+    if (pending_scan_ || !typed_.empty()) return read_key();
     return take(backend_.next_key(std::chrono::milliseconds{0}, true));
 }
 
 std::optional<std::uint8_t> Console::poll_key_waiting() {
-    if (pending_scan_ || buffered_) return read_key();
+    if (pending_scan_ || !typed_.empty()) return read_key();
     present();
     return take(backend_.next_key(frame_ms, false));
 }
 
 std::optional<std::uint8_t> Console::poll_key_waiting(std::chrono::milliseconds up_to) {
-    if (pending_scan_ || buffered_) return read_key();
+    if (pending_scan_ || !typed_.empty()) return read_key();
     if (coarse_now() - last_present_ >= present_interval_ms) present();
     return take(backend_.next_key(up_to, false));
 }
 
 bool Console::wait_frame_for_key() {
-    if (pending_scan_ || buffered_) return true;
+    if (pending_scan_ || !typed_.empty()) return true;
     present();
-    buffered_ = backend_.next_key(frame_ms, false);
-    return buffered_.has_value();
+    const std::optional<Key> key = backend_.next_key(frame_ms, false);
+    if (key) typed_.push_back(*key);
+    return key.has_value();
 }
 
 std::string Console::read_line(std::string_view prompt, std::size_t max_length) {
@@ -112,8 +134,8 @@ std::string Console::read_line(std::string_view prompt, std::size_t max_length) 
         display_.print(shown);
         long long end_linear = (start_column - 1) + static_cast<long long>(shown.size());
         int expected_row = start_row + static_cast<int>((end_linear - 1) / screen_columns);
-        if (!shown.empty() && expected_row > scrolling_rows && start_row <= scrolling_rows)
-            start_row -= expected_row - scrolling_rows;
+        const int last_row = display_.text().window_last_row();
+        if (!shown.empty() && expected_row > last_row && start_row <= last_row) start_row -= expected_row - last_row;
         shown_length = text.size();
         place(position);
         touched();

@@ -4,6 +4,7 @@
 // presented through whichever backend shows it.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,9 +37,18 @@ public:
     }
     void print_line(std::string_view text = {}) { display_.print(text); display_.line_end(); touched(); }
     void move_to_column(int column) { display_.move_to_column(column); touched(); }
+    // Only rows `first_row` to `last_row` scroll from now on (text below a picture), until
+    // the next mode is set; the cursor goes to the first of them. See TextScreen::set_window.
+    void set_text_window(int first_row, int last_row) {
+        display_.set_text_window(first_row, last_row);
+        touched();
+    }
     void print_right_aligned(long long value, int width);
     void print_number(float value);  // the number form
     void beep();
+    // A tone of `frequency_hz` for `length`; the program waits while it sounds (as pause()).
+    // Counted as a beep.
+    void sound(int frequency_hz, std::chrono::milliseconds length);
 
     const TextScreen& screen() const { return display_.text(); }
     const Display& display() const { return display_; }
@@ -94,6 +104,12 @@ public:
     // Home/End, Del; Esc clears), ends at Enter with a line end; returns the text.
     std::string read_line(std::string_view prompt, std::size_t max_length = 255);
 
+    // Lets `length` pass, the screen shown; keys typed meanwhile wait in the keyboard
+    // buffer for the next read. Without a person watching (a key script) it returns at once.
+    void pause(std::chrono::milliseconds length);
+    // Whether a person watches the screen and types the keys (see Backend::attended).
+    bool attended() const { return backend_.attended(); }
+
     // Shows the screen now (before a long computation, or at the end of a program).
     void present();
 
@@ -114,7 +130,7 @@ private:
     Backend& backend_;
     Display display_;
     std::optional<std::uint8_t> pending_scan_;  // second half of an extended key
-    std::optional<Key> buffered_;               // typed, not yet read (wait_frame_for_key)
+    std::deque<Key> typed_;                     // typed, not yet read (wait_frame_for_key, pause)
     int beeps_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
     // A program at work changes the screen millions of times a second; reading the clock

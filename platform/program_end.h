@@ -8,6 +8,9 @@ namespace platform {
 struct ProgramEnd {
     int status;          // the process exit status
     std::string reason;  // recorded in the state dump
+    // Said on standard error, after the program's name, once the face is gone (a terminal
+    // given back first): why the program stopped, for a person who no longer sees its screen.
+    std::string message = {};
 };
 
 namespace exit_status {

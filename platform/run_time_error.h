@@ -1,6 +1,7 @@
 #pragma once
 // A run-time failure that a program shows on its error screen by number.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,6 +26,10 @@ inline constexpr int rename_across_disks = 74;
 inline constexpr int path_file_access_error = 75;
 inline constexpr int path_not_found = 76;
 }  // namespace error_numbers
+
+// What an error number means, in a few words ("disk full"); "run-time error" for a number
+// of no known meaning.
+std::string_view error_text(int number);
 
 // Thrown where the failure happens; caught once, at the program's error-screen boundary,
 // which knows the program step it was in.

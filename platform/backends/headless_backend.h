@@ -19,6 +19,8 @@ public:
     // made while working sees only keys marked as typed ahead.
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
     void beep() override {}
+    void sound(int, std::chrono::milliseconds) override {}
+    bool attended() const override { return false; }
 
 private:
     std::vector<ScriptedKey> script_;
@@ -35,6 +37,8 @@ public:
     void present(const Display&) override;
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
     void beep() override {}
+    void sound(int, std::chrono::milliseconds) override {}
+    bool attended() const override { return false; }
 
 private:
     void throw_if_interrupted();

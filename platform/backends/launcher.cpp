@@ -103,8 +103,9 @@ std::string read_key_script_file(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     std::string script = text.str();
-    // A key script file usually ends with a line end that is not meant as a key.
-    while (!script.empty() && (script.back() == '\n' || script.back() == '\r')) script.pop_back();
+    // Line ends lay a script out (a walkthrough, one command a line) and are no keys: the
+    // Enter key is written {ENTER}.
+    std::erase_if(script, [](char c) { return c == '\n' || c == '\r'; });
     return script;
 }
 
@@ -252,6 +253,7 @@ int launch(int argc, char** argv, const Program& program, LaunchSettings setting
     } catch (const ProgramEnd& end) {
         status = end.status;
         reason = end.reason;
+        failure = end.message;
     } catch (const std::bad_alloc&) {
         status = out_of_memory_status;
         reason = out_of_memory_text;

@@ -358,6 +358,10 @@ std::optional<Key> WindowBackend::next_key(std::optional<std::chrono::millisecon
     }
 }
 
+void WindowBackend::sound(int frequency_hz, std::chrono::milliseconds length) {
+    if (!beeper_.tone(frequency_hz, length)) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+}
+
 void WindowBackend::beep() {
     if (!beeper_.beep()) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
 }

@@ -44,6 +44,8 @@ public:
     std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool working) override;
     // A tone; a flash of the window when there is no sound device.
     void beep() override;
+    // The tone through the sound device; a flash of the window when there is none.
+    void sound(int frequency_hz, std::chrono::milliseconds length) override;
 
 private:
     using Clock = std::chrono::steady_clock;

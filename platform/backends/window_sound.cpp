@@ -20,10 +20,15 @@ constexpr std::chrono::milliseconds device_latency{100};
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::int16_t> beep_samples(int rate_hz) {
-    const auto count = static_cast<std::size_t>(rate_hz * beep_length.count() / 1000);
+// The highest tone played: above it a square wave at the device's rate is no tone at all.
+constexpr int highest_frequency_hz = 20000;
+// The longest tone played at once, so that a huge length cannot queue minutes of sound.
+constexpr std::chrono::milliseconds longest_tone{10000};
+
+std::vector<std::int16_t> square_wave(int rate_hz, int frequency_hz, std::chrono::milliseconds length) {
+    const auto count = static_cast<std::size_t>(static_cast<long long>(rate_hz) * length.count() / 1000);
     std::vector<std::int16_t> samples(count);
-    const int half_period = std::max(1, rate_hz / (2 * beep_frequency_hz));
+    const int half_period = std::max(1, rate_hz / (2 * frequency_hz));
     for (std::size_t i = 0; i < count; ++i) {
         samples[i] = (static_cast<int>(i) / half_period) % 2 == 0 ? beep_amplitude : static_cast<std::int16_t>(-beep_amplitude);
     }
@@ -70,12 +75,19 @@ bool Beeper::open() {
     return true;
 }
 
-bool Beeper::beep() {
+bool Beeper::beep() { return tone(beep_frequency_hz, beep_length); }
+
+bool Beeper::tone(int frequency_hz, std::chrono::milliseconds length) {
     if (!open()) return false;
-    const std::vector<std::int16_t> samples = beep_samples(rate_hz_);
+    length = std::clamp(length, std::chrono::milliseconds{0}, longest_tone);
+    // A tone too low or too high to hear is silence of its length, as on the PC's speaker.
+    const bool audible = frequency_hz > 0 && frequency_hz <= highest_frequency_hz;
+    std::vector<std::int16_t> samples = square_wave(rate_hz_, audible ? frequency_hz : 1, length);
+    if (!audible) std::fill(samples.begin(), samples.end(), std::int16_t{0});
+    if (samples.empty()) return true;
     if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof samples[0])) != 0) return false;
     SDL_PauseAudioDevice(device_, 0);
-    sounding_until_ = std::max(sounding_until_, Clock::now()) + beep_length;
+    sounding_until_ = std::max(sounding_until_, Clock::now()) + length;
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
     // Starts the tone (after any still sounding). False when there is no sound device;
     // after the first failure no device is tried again.
     bool beep();
+    // Starts a square-wave tone of `frequency_hz` lasting `length` (after any still
+    // sounding); false as for beep().
+    bool tone(int frequency_hz, std::chrono::milliseconds length);
 
     // When to call `close_when_done` next: while a tone sounds, its end.
     std::optional<std::chrono::steady_clock::time_point> next_check() const;

@@ -21,6 +21,7 @@ bool Display::set_mode(VideoMode mode) {
     mode_ = &info;
     graphic_ = info.graphic;
     memory_.reset(info);
+    text_.set_window(1, scrolling_rows);
     text_.clear();
     palette_.reset();
     clip_ = whole_screen(info);
@@ -48,7 +49,7 @@ void Display::clear() {
 }
 
 void Display::line_end_in_pixels() {
-    if (text_.cursor_row() >= scrolling_rows) scroll_pixels();
+    if (text_.cursor_row() >= text_.window_last_row()) scroll_pixels();
     text_.line_end();
 }
 
@@ -95,9 +96,11 @@ void Display::draw_cell(int row, int column) {
 void Display::scroll_pixels() {
     const ModeInfo& m = *mode_;
     const int cell = m.cell_height_px;
-    memory_.move_lines(cell, 0, (scrolling_rows - 1) * cell);
+    const int first = text_.window_first_row();
+    const int last = text_.window_last_row();
+    memory_.move_lines(first * cell, (first - 1) * cell, (last - first) * cell);
     const int paper = m.pixel_value(text_.background());
-    for (int y = (scrolling_rows - 1) * cell; y < scrolling_rows * cell; ++y) memory_.fill_span(0, m.width_px() - 1, y, paper);
+    for (int y = (last - 1) * cell; y < last * cell; ++y) memory_.fill_span(0, m.width_px() - 1, y, paper);
 }
 
 // --- Drawing

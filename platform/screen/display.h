@@ -66,6 +66,9 @@ public:
             text_.line_end();
     }
     void move_to_column(int column);
+    // The rows that scroll (TextScreen::set_window); setting a mode makes them rows 1-24
+    // again. In a graphic mode the pixels of the window's rows scroll with them.
+    void set_text_window(int first_row, int last_row) { text_.set_window(first_row, last_row); }
 
     // --- Palette. Attribute 0-15, EGA colour value 0-63; false (nothing changed) for
     // values outside those ranges or when the adapter has no EGA palette.
@@ -108,7 +111,7 @@ private:
     void print_into_pixels(std::string_view text, bool cr_is_line_end);
     void line_end_in_pixels();
     void draw_cell(int row, int column);  // 1-based, from the text screen's cell
-    void scroll_pixels();                  // rows 2-24 up one row, row 24 blanked
+    void scroll_pixels();                  // the window's rows up one row, its last blanked
 
     Adapter adapter_;
     const ModeInfo* mode_;

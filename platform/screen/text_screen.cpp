@@ -54,7 +54,7 @@ int TextScreen::stored_row(int row) const {
 void TextScreen::clear() {
     for (Row& row : rows_) fill_row(row, blank());
     top_ = 0;
-    row_ = 1;
+    row_ = window_first_;
     column_ = 1;
     ++generation_;
     ++clears_;
@@ -102,14 +102,36 @@ void TextScreen::put(std::uint8_t code) {
 
 void TextScreen::line_end() {
     column_ = 1;
-    if (row_ >= scrolling_rows)
+    if (row_ >= window_last_)
         scroll_up();
     else
         ++row_;
     ++generation_;
 }
 
+void TextScreen::set_window(int first_row, int last_row) {
+    window_first_ = std::clamp(first_row, 1, screen_rows);
+    window_last_ = std::clamp(last_row, window_first_, screen_rows);
+    row_ = window_first_;
+    column_ = 1;
+    ++generation_;
+}
+
+void TextScreen::scroll_window_up() {
+    for (int row = window_first_; row < window_last_; ++row) {
+        row_at(row) = row_at(row + 1);
+        ++row_changes_[static_cast<std::size_t>(row - 1)];
+    }
+    fill_row(row_at(window_last_), blank());
+    ++row_changes_[static_cast<std::size_t>(window_last_ - 1)];
+    row_ = window_last_;
+}
+
 void TextScreen::scroll_up() {
+    if (window_first_ != 1 || window_last_ != scrolling_rows) {
+        scroll_window_up();
+        return;
+    }
     top_ = (top_ + 1) % scrolling_rows;
     ++scrolls_;
     fill_row(row_at(scrolling_rows), blank());

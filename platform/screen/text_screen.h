@@ -25,7 +25,7 @@ class TextScreen {
 public:
     TextScreen();
 
-    void clear();                                   // blanks in the current colours, cursor to 1,1
+    void clear();                                   // blanks in the current colours, cursor to the window's first row
     void set_colours(int foreground, int background);
     void locate(int row, int column) {              // 1-based; clamped to the screen
         row_ = std::clamp(row, 1, screen_rows);
@@ -38,6 +38,15 @@ public:
     void print_glyphs(std::string_view codes);
     void line_end();                                // cursor to column 1 of the next row, scrolling at 24
     void move_to_column(int column);                // blanks up to `column` on the current row
+
+    // The rows that scroll: rows 1-24 unless a program keeps its text below a picture. A
+    // line end on the window's last row (or below it) scrolls the window's rows up one and
+    // leaves the rows outside it as they are; row 25 scrolls only inside a window that
+    // ends there. The rows are clamped to the screen (first at most last); the cursor goes
+    // to column 1 of the first row.
+    void set_window(int first_row, int last_row);
+    int window_first_row() const { return window_first_; }
+    int window_last_row() const { return window_last_; }
 
     const Cell& cell(int row, int column) const;    // 1-based
     int cursor_row() const { return row_; }
@@ -59,6 +68,7 @@ private:
     using Row = std::array<Cell, screen_columns>;
     void put(std::uint8_t code);
     void scroll_up();
+    void scroll_window_up();  // a window other than rows 1-24: its rows move one by one
     Cell blank() const;
     int stored_row(int row) const;     // where 1-based screen row `row` is kept in rows_
     Row& row_at(int row) { return rows_[stored_row(row)]; }
@@ -69,6 +79,8 @@ private:
     // long text line by line scrolls once for every line.
     std::array<Row, screen_rows> rows_{};
     int top_ = 0;
+    int window_first_ = 1;
+    int window_last_ = scrolling_rows;
     int row_ = 1;
     int column_ = 1;
     int foreground_ = 7;

@@ -1,6 +1,10 @@
 // Runs the programs of the kit headless on every case folder under cases/<program>/<case>/
 // and compares what they leave behind with the case's expectations. A case folder holds:
 //   args               optional; one program argument a line, after --interface=headless
+//   examples           optional; names of files of the kit's examples/ folder, copied into
+//                      the working folder first (a game's source, its pictures)
+//   compile            optional; sources compiled there with `sloom --batch --to=C` before the
+//                      run, one a line, in order (a game to play)
 //   keys               the key script (--keys-file=)
 //   input/             copied into a fresh working folder in which the program runs
 //   expected/screen.txt   the final screen (--dump-screen=), compared exactly
@@ -50,6 +54,9 @@ const std::map<std::string, fs::path>& program_paths() {
 #endif
 #ifdef STORYLOOM_SLDRAW_PATH
         {"sldraw", STORYLOOM_SLDRAW_PATH},
+#endif
+#ifdef STORYLOOM_SLPLAY_PATH
+        {"slplay", STORYLOOM_SLPLAY_PATH},
 #endif
     };
     return paths;
@@ -106,6 +113,17 @@ public:
         fs::create_directories(work);
         if (fs::is_directory(case_folder_ / "input"))
             fs::copy(case_folder_ / "input", work, fs::copy_options::recursive);
+        for (const std::string& name : e2e::non_empty_lines(case_folder_ / "examples"))
+            fs::copy_file(fs::path(STORYLOOM_E2E_EXAMPLES_PATH) / name, work / name, fs::copy_options::overwrite_existing);
+        for (const std::string& source : e2e::non_empty_lines(case_folder_ / "compile")) {
+            const auto compiler = program_paths().find("sloom");
+            if (compiler == program_paths().end()) GTEST_SKIP() << "sloom, which compiles the game, is not part of this build";
+            const e2e::ChildResult compiled =
+                e2e::run_child(compiler->second, {"--batch", "--to=C", "--quiet", source}, work, scratch / "compile.txt",
+                               scratch / "compile-errors.txt", deadline());
+            ASSERT_EQ(compiled.exit_status, 0) << "sloom could not compile " << source << ": "
+                                               << e2e::read_file(scratch / "compile-errors.txt").value_or("") << compiled.failure;
+        }
 
         std::vector<std::string> arguments{"--interface=headless"};
         for (const std::string& argument : e2e::non_empty_lines(case_folder_ / "args")) arguments.push_back(argument);

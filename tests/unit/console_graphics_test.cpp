@@ -100,3 +100,25 @@ TEST(ConsoleGraphics, PlanesCopyOutAndBackIn) {
     EXPECT_EQ(console.pixel({15, 0}), 0b0110);
     EXPECT_EQ(console.pixel({16, 0}), 0);
 }
+
+// Text below a picture scrolls the pixels of its rows and never those of the picture.
+TEST(ConsoleGraphics, AWindowBelowAPictureScrollsItsPixelsOnly) {
+    for (const VideoMode mode : {VideoMode::ega, VideoMode::cga}) {
+        WatchingBackend backend;
+        Console console(backend);
+        ASSERT_TRUE(console.set_mode(mode));
+        const ModeInfo& m = console.display().mode_info();
+        console.filled_box({0, 0}, {m.width_px() - 1, 13 * m.cell_height_px - 1}, 1);
+        console.set_colours(15, 0);
+        console.set_text_window(15, 25);
+        for (int line = 0; line < 11; ++line) console.print_line("#");
+        EXPECT_EQ(console.pixel({5, 13 * m.cell_height_px - 1}), m.pixel_value(1)) << m.name << ": the picture stays";
+        EXPECT_TRUE(cell_is_blank(console, 14, 1)) << m.name;
+        EXPECT_FALSE(cell_is_blank(console, 15, 1)) << m.name << ": the lines moved up inside the window";
+        EXPECT_FALSE(cell_is_blank(console, 24, 1)) << m.name;
+        EXPECT_TRUE(cell_is_blank(console, 25, 1)) << m.name << ": the last row was blanked by the scroll";
+        ASSERT_TRUE(console.set_mode(mode));
+        EXPECT_EQ(console.screen().window_first_row(), 1) << m.name << ": a mode set ends the window";
+        EXPECT_EQ(console.screen().window_last_row(), scrolling_rows) << m.name;
+    }
+}

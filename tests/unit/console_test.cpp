@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "platform/backends/headless_backend.h"
 #include "platform/program_end.h"
 
@@ -86,4 +89,57 @@ TEST(Console, AKeyWaitedForStaysInTheKeyboardBufferUntilRead) {
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.status, exit_status::script_used_up);
     }
+}
+
+namespace {
+// A face on a clock: keys come at given moments, and a wait with a timeout waits.
+class ClockedBackend : public Backend {
+public:
+    explicit ClockedBackend(std::vector<std::pair<std::chrono::milliseconds, Key>> keys) : keys_(std::move(keys)) {}
+    void present(const Display&) override {}
+    std::optional<Key> next_key(std::optional<std::chrono::milliseconds> timeout, bool) override {
+        const auto now = std::chrono::steady_clock::now() - start_;
+        if (next_ < keys_.size() && keys_[next_].first <= now) return keys_[next_++].second;
+        if (timeout) std::this_thread::sleep_for(std::min(*timeout, std::chrono::milliseconds{5}));
+        return std::nullopt;
+    }
+    void beep() override { ++beeps; }
+    void sound(int frequency_hz, std::chrono::milliseconds length) override { tones.emplace_back(frequency_hz, length); }
+    int beeps = 0;
+    std::vector<std::pair<int, std::chrono::milliseconds>> tones;
+
+private:
+    std::vector<std::pair<std::chrono::milliseconds, Key>> keys_;
+    std::size_t next_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+}  // namespace
+
+TEST(Console, KeysTypedDuringAPauseWaitForTheNextRead) {
+    ClockedBackend backend({{std::chrono::milliseconds{0}, keys::character('a')},
+                            {std::chrono::milliseconds{0}, keys::extended(keys::up)}});
+    Console console(backend);
+    console.pause(std::chrono::milliseconds{30});
+    EXPECT_EQ(console.read_key(), 'a');
+    EXPECT_EQ(console.read_key(), 0);
+    EXPECT_EQ(console.read_key(), keys::up);
+}
+
+TEST(Console, WithoutAPersonWatchingAPauseAndASoundTakeNoTimeAndNoKeys) {
+    ScriptedConsole pc("x");
+    EXPECT_FALSE(pc.console.attended());
+    pc.console.pause(std::chrono::hours{1});
+    pc.console.sound(440, std::chrono::hours{1});
+    EXPECT_EQ(pc.console.read_key(), 'x');
+    EXPECT_EQ(pc.console.beep_count(), 1) << "a sound counts as a beep";
+}
+
+TEST(Console, ASoundReachesTheFaceAsATone) {
+    ClockedBackend backend({});
+    Console console(backend);
+    EXPECT_TRUE(console.attended());
+    console.sound(880, std::chrono::milliseconds{10});
+    ASSERT_EQ(backend.tones.size(), 1u);
+    EXPECT_EQ(backend.tones.front().first, 880);
+    EXPECT_EQ(backend.tones.front().second, std::chrono::milliseconds{10});
 }

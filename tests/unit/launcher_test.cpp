@@ -186,6 +186,18 @@ TEST_F(LauncherTest, KeysFromBothOptionsArriveInTheOrderGiven) {
     EXPECT_EQ(typed, "abcd\re");
 }
 
+TEST_F(LauncherTest, LineEndsInAKeyScriptFileAreNoKeys) {
+    folder_.write("WALK.TXT", "look{ENTER}\r\nn{ENTER}\n\nq\n");
+    std::string typed;
+    const Launched launched = launch_with({"--interface=headless", "--keys-file=" + path_of("WALK.TXT")},
+                                          [&](Pc& pc, const std::vector<std::string>&) {
+                                              for (int i = 0; i < 8; ++i) typed += static_cast<char>(pc.console.read_key());
+                                              return 0;
+                                          });
+    EXPECT_EQ(launched.status, 0) << launched.errors;
+    EXPECT_EQ(typed, "look\rn\rq");
+}
+
 // The state dump of a run that beeps, moves the cursor and waits for a key the script
 // lacks: every field read back.
 TEST_F(LauncherTest, TheStateDumpHoldsCellsCursorBeepsAndHowTheProgramEnded) {

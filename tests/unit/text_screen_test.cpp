@@ -138,3 +138,58 @@ TEST(TextScreen, RowChangesCountWritingScrollingAndClearingOnly) {
     screen.clear();
     EXPECT_EQ(changed_rows(before), scrolled + "25 ");
 }
+
+// Text below a picture: a window of rows 15-25 scrolls inside itself and leaves the rows
+// above it alone, row 25 included in the scrolling.
+TEST(TextScreen, AWindowScrollsOnlyItsOwnRows) {
+    TextScreen screen;
+    screen.print("ABOVE");
+    screen.set_window(15, 25);
+    EXPECT_EQ(screen.cursor_row(), 15);
+    EXPECT_EQ(screen.cursor_column(), 1);
+    for (int line = 1; line <= 12; ++line) {
+        screen.print("LINE " + std::to_string(line));
+        screen.line_end();
+    }
+    EXPECT_EQ(row_text(screen, 1), "ABOVE");
+    EXPECT_EQ(row_text(screen, 14), "");
+    EXPECT_EQ(row_text(screen, 15), "LINE 3");
+    EXPECT_EQ(row_text(screen, 24), "LINE 12");
+    EXPECT_EQ(row_text(screen, 25), "");
+    EXPECT_EQ(screen.cursor_row(), 25);
+}
+
+TEST(TextScreen, ClearPutsTheCursorAtTheWindowsFirstRowAndTheWholeScreenIsBlank) {
+    TextScreen screen;
+    screen.print("ABOVE");
+    screen.set_window(15, 25);
+    screen.clear();
+    EXPECT_EQ(row_text(screen, 1), "");
+    EXPECT_EQ(screen.cursor_row(), 15);
+    screen.set_window(1, 24);
+    screen.locate(24, 1);
+    screen.print("BOTTOM");
+    screen.line_end();
+    EXPECT_EQ(row_text(screen, 23), "BOTTOM") << "rows 1-24 scroll again";
+}
+
+TEST(TextScreen, WindowRowsAreClampedToTheScreen) {
+    TextScreen screen;
+    screen.set_window(30, 3);
+    EXPECT_EQ(screen.window_first_row(), 25);
+    EXPECT_EQ(screen.window_last_row(), 25);
+    screen.set_window(-4, 99);
+    EXPECT_EQ(screen.window_first_row(), 1);
+    EXPECT_EQ(screen.window_last_row(), 25);
+}
+
+TEST(TextScreen, ScrollingAWindowCountsAsAChangeOfEachOfItsRows) {
+    TextScreen screen;
+    screen.set_window(20, 22);
+    const auto above = screen.row_changes(19);
+    const auto inside = screen.row_changes(21);
+    screen.locate(22, 1);
+    screen.line_end();
+    EXPECT_EQ(screen.row_changes(19), above);
+    EXPECT_GT(screen.row_changes(21), inside);
+}
