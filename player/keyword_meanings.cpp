@@ -55,8 +55,14 @@ constexpr std::array<Meaning, 43> meanings{{
 // Every keyword of the file set has its meaning here, and no meaning lacks its keyword.
 constexpr bool every_keyword_has_a_meaning() {
     if (meanings.size() != game_files::keywords.size()) return false;
-    for (const Meaning& meaning : meanings)
-        if (game_files::keyword_with_code(static_cast<int>(meaning.code)) == nullptr) return false;
+    // Compared by code, not through keyword_with_code's pointer: a sanitizer build cannot
+    // compare the address of a table element with null in a constant expression.
+    for (const Meaning& meaning : meanings) {
+        bool found = false;
+        for (const auto& keyword : game_files::keywords)
+            found = found || game_files::code_number(keyword) == static_cast<int>(meaning.code);
+        if (!found) return false;
+    }
     return true;
 }
 static_assert(every_keyword_has_a_meaning());
