@@ -20,32 +20,8 @@ namespace {
 constexpr std::string_view werror_note = "sloom: the warnings fail the build (--werror)\n";
 constexpr std::string_view standard_output_name = "standard output";
 
-struct ErrorName {
-    int number;
-    std::string_view text;
-};
-
-namespace en = platform::error_numbers;
-constexpr ErrorName error_names[] = {
-    {en::illegal_function_call, "illegal function call"},
-    {en::subscript_out_of_range, "subscript out of range"},
-    {en::device_fault, "device fault"},
-    {en::bad_file_number, "bad file number"},
-    {en::file_not_found, "file not found"},
-    // The one file a compilation finds open: the set, locked by another compilation.
-    {en::file_already_open, "file already open: another compilation is writing this set"},
-    {en::file_already_exists, "file already exists"},
-    {en::disk_full, "disk full"},
-    {en::input_past_end, "input past end of file"},
-    {en::bad_record_number, "bad record number"},
-    {en::bad_file_name, "bad file name"},
-    {en::too_many_files, "too many files"},
-    {en::permission_denied, "permission denied"},
-    {en::disk_not_ready, "disk not ready"},
-    {en::rename_across_disks, "rename across disks"},
-    {en::path_file_access_error, "path/file access error"},
-    {en::path_not_found, "path not found"},
-};
+// The one file a compilation finds open: the set, locked by another compilation.
+constexpr std::string_view set_locked_text = "file already open: another compilation is writing this set";
 
 // The message as one line: its lines joined by a blank, each without the carriage return
 // and blanks that some of them end in.
@@ -63,10 +39,8 @@ std::string one_line(const SourceError& error) {
 }  // namespace
 
 std::string_view error_description(int error_number) {
-    for (const ErrorName& name : error_names) {
-        if (name.number == error_number) return name.text;
-    }
-    return "run-time error";
+    if (error_number == platform::error_numbers::file_already_open) return set_locked_text;
+    return platform::error_description(error_number);
 }
 
 void BatchReporter::source_line_piece(std::string_view piece) {
@@ -114,7 +88,7 @@ bool BatchReporter::wrote_output() {
     errno = 0;
     output_.flush();
     if (output_) return true;
-    const int number = errno != 0 ? platform::error_number_for_errno(errno) : en::device_fault;
+    const int number = errno != 0 ? platform::error_number_for_errno(errno) : platform::error_numbers::device_fault;
     errors_ << standard_output_name << ": error " << number << ": " << error_description(number) << '\n';
     return false;
 }

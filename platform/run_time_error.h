@@ -1,6 +1,7 @@
 #pragma once
 // A run-time failure that a program shows on its error screen by number.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -35,5 +36,9 @@ struct RunTimeError {
     // error screen, which shows the number alone.
     std::string file = {};
 };
+
+// A short description of a run-time error number, for messages on standard error
+// ("disk full"); "run-time error" for a number without one.
+std::string_view error_description(int error_number);
 
 }  // namespace platform
