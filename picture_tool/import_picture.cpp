@@ -1,5 +1,6 @@
 #include "picture_tool/import_picture.h"
 
+#include "picture_tool/command_line.h"
 #include "picture_tool/picture_making.h"
 #include "picture_tool/png_reader.h"
 #include "picture_tool/set_lookup.h"
@@ -15,8 +16,8 @@ void check_name(const std::string& name) {
     const std::size_t cut = name.find_last_of(":/\\");
     const std::string_view file = std::string_view(name).substr(cut == std::string::npos ? 0 : cut + 1);
     if (file.empty() || file.size() > longest_picture_name || file.find('.') != std::string_view::npos)
-        throw ToolFailure{tool_status::usage, "a picture set's name has one to eight characters and no extension (the "
-                                              "editor adds .GR0 to .GR6): " + name};
+        throw UsageError("a picture set's name has one to eight characters and no extension (the editor adds .GR0 to "
+                         ".GR6): " + name);
 }
 
 void refuse_to_replace(const ToolState& state, pictures::PictureMode mode) {

@@ -1,6 +1,7 @@
 #include "picture_tool/picture_making.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "picture_tool/colour_choice.h"
@@ -143,12 +144,60 @@ void dim_to(ColourImage& cells, float lightest_shown) {
     for (float& value : cells.rgb) value *= factor;
 }
 
+// Every character's cell as the screen shows it, in the order a cell that shows several
+// of them (the blank of codes 0, 32 and 255) is taken: the shades first, then by code.
+struct DrawnCharacter {
+    std::uint8_t code;
+    ColourImage cell;
+};
+
+std::vector<DrawnCharacter> drawn_characters(const platform::ModeInfo& screen) {
+    constexpr int codes = 256;
+    constexpr int codes_a_row = 64;
+    platform::Display display(platform::Adapter::ega);
+    display.set_mode(screen.mode);
+    for (int code = 0; code < codes; ++code) {
+        display.locate(code / codes_a_row + 1, code % codes_a_row + 1);
+        display.print_glyphs(std::string(1, static_cast<char>(code)));
+    }
+    platform::RgbImage image;
+    platform::render(display, image);
+    const ColourImage shown = colour_image_of(image);
+    std::vector<int> order(shade_characters.begin(), shade_characters.end());
+    for (int code = 0; code < codes; ++code)
+        if (std::find(order.begin(), order.end(), code) == order.end()) order.push_back(code);
+    std::vector<DrawnCharacter> drawn;
+    for (const int code : order) {
+        DrawnCharacter character{static_cast<std::uint8_t>(code), ColourImage(screen.cell_width_px, screen.cell_height_px)};
+        for (int y = 0; y < screen.cell_height_px; ++y)
+            std::copy_n(shown.at(code % codes_a_row * screen.cell_width_px, code / codes_a_row * screen.cell_height_px + y),
+                        static_cast<std::size_t>(screen.cell_width_px) * 3, character.cell.at(0, y));
+        drawn.push_back(std::move(character));
+    }
+    return drawn;
+}
+
+// The character a cell of the picture shows exactly, pixel for pixel, if there is one: so
+// that a character picture's own PNG comes back as the characters it was made of.
+std::optional<std::uint8_t> character_shown(const ColourImage& image, int left, int top,
+                                            const std::vector<DrawnCharacter>& characters) {
+    for (const DrawnCharacter& character : characters) {
+        bool same = true;
+        for (int y = 0; same && y < character.cell.height_px; ++y)
+            same = std::equal(character.cell.at(0, y), character.cell.at(0, y) + character.cell.width_px * 3,
+                              image.at(left, top + y));
+        if (same) return character.code;
+    }
+    return std::nullopt;
+}
+
 pictures::PictureSet character_set(const AreaPicture& picture, Dithering dithering) {
     const platform::ModeInfo& screen = platform::mode_info(pictures::video_mode_of(picture.mode));
     ColourImage cells = cell_averages(grey_of(picture.image), screen.cell_width_px, screen.cell_height_px);
     const auto shades_shown = shade_lightness(screen);
     dim_to(cells, shades_shown.back()[0]);
     const std::vector<std::uint8_t> shades = map_to_colours(cells, shades_shown, dithering);
+    const std::vector<DrawnCharacter> characters = drawn_characters(screen);
 
     const std::string frame_row(pictures::character_picture_columns, static_cast<char>(pictures::frame_character));
     pictures::PictureSet set;
@@ -156,8 +205,11 @@ pictures::PictureSet character_set(const AreaPicture& picture, Dithering ditheri
     set.rows.push_back(frame_row);
     for (int row = 0; row < cells.height_px; ++row) {
         std::string codes(1, static_cast<char>(pictures::frame_character));
-        for (int column = 0; column < cells.width_px; ++column)
-            codes += static_cast<char>(shade_characters[shades[static_cast<std::size_t>(row * cells.width_px + column)]]);
+        for (int column = 0; column < cells.width_px; ++column) {
+            const auto shown = character_shown(picture.image, column * screen.cell_width_px, row * screen.cell_height_px, characters);
+            codes += static_cast<char>(
+                shown ? *shown : shade_characters[shades[static_cast<std::size_t>(row * cells.width_px + column)]]);
+        }
         codes += static_cast<char>(pictures::frame_character);
         set.rows.push_back(std::move(codes));
     }

@@ -7,8 +7,10 @@
 //      editor also writes all its text; attributes 1-14 get the EGA colours that serve the
 //      picture best.
 //   C: white where the picture is light, black where it is dark (by luma).
-//   M: for every cell of 8 x 14 pixels the blank, one of the shades 176, 177, 178 or the
-//      full block 219, whichever shows the cell's average luma best.
+//   M: for every cell of 8 x 14 pixels the character it shows, when it shows one exactly
+//      as the screen draws it (a character picture's own PNG); otherwise the blank, one of
+//      the shades 176, 177, 178 or the full block 219, whichever shows the cell's average
+//      luma best (a picture lighter than the full block's grey dimmed to it as a whole).
 #include <array>
 #include <cstdint>
 

@@ -109,6 +109,10 @@ PngOutcome write_file_whole(const std::filesystem::path& path, const std::string
     } else if (errno != ENOENT) {
         fail_with_errno();
     }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        throw platform::RunTimeError{platform::error_numbers::path_not_found};
     PartialFile partial;
     partial.path = path;
     partial.path += partial_suffix;

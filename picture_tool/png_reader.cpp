@@ -27,16 +27,24 @@ struct ReadContext {
     std::FILE* file = nullptr;            // ...the file to read from
     std::size_t at = 0;
     char message[256] = {};
+    char warning[128] = {};  // the first, which may say what an error leaves unsaid
 };
 
 [[noreturn]] void on_error(png_structp png, png_const_charp text) {
     auto* context = static_cast<ReadContext*>(png_get_error_ptr(png));
-    std::snprintf(context->message, sizeof context->message, "%s", text);
+    if (context->warning[0] != '\0')
+        std::snprintf(context->message, sizeof context->message, "%s (%s)", text, context->warning);
+    else
+        std::snprintf(context->message, sizeof context->message, "%s", text);
     png_longjmp(png, 1);
 }
 
-// Warnings concern chunks libpng passed over; the picture itself is sound.
-void on_warning(png_structp, png_const_charp) {}
+// A warning alone concerns a chunk libpng passed over, and the picture is sound; but an
+// error about the header ("Invalid IHDR data") tells its reason only in warnings before it.
+void on_warning(png_structp png, png_const_charp text) {
+    auto* context = static_cast<ReadContext*>(png_get_error_ptr(png));
+    if (context->warning[0] == '\0') std::snprintf(context->warning, sizeof context->warning, "%s", text);
+}
 
 bool take(ReadContext& context, png_bytep out, std::size_t count) {
     if (context.file != nullptr) return std::fread(out, 1, count, context.file) == count;

@@ -148,19 +148,18 @@ void show_picture_set(platform::Console& console, const PictureSet& set) { show_
 void show_picture_set(platform::Display& display, const PictureSet& set) { show_on(display, set); }
 
 void add_picture_set(platform::FileSetOutput& output, std::string_view name, const PictureSet& set) {
+    const auto add = [&](std::string_view extension, std::string_view bytes) {
+        const std::string file_name = picture_file_name(name, extension);
+        platform::naming_file(file_name, [&] { output.add(file_name, bytes); });
+    };
     switch (set.mode) {
         case PictureMode::ega:
             for (std::size_t plane = 0; plane < set.planes.size(); ++plane)
-                output.add(picture_file_name(name, ega_plane_extensions[plane]),
-                           memory_image_file(ega_segment, set.planes[plane]));
-            output.add(picture_file_name(name, palette_extension), palette_lines_file(set.palette));
+                add(ega_plane_extensions[plane], memory_image_file(ega_segment, set.planes[plane]));
+            add(palette_extension, palette_lines_file(set.palette));
             break;
-        case PictureMode::cga:
-            output.add(picture_file_name(name, cga_image_extension), memory_image_file(cga_segment, set.cga_image));
-            break;
-        case PictureMode::character:
-            output.add(picture_file_name(name, character_picture_extension), character_picture_file(set.rows));
-            break;
+        case PictureMode::cga: add(cga_image_extension, memory_image_file(cga_segment, set.cga_image)); break;
+        case PictureMode::character: add(character_picture_extension, character_picture_file(set.rows)); break;
     }
 }
 
