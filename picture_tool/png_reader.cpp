@@ -80,14 +80,15 @@ void ask_for_rgba(png_structp png, png_infop info) {
     png_read_update_info(png, info);
 }
 
-// Every pixel laid over black, four bytes a pixel becoming three.
-void lay_over_black(const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& rgb) {
-    rgb.resize(rgba.size() / 4 * 3);
-    std::uint8_t* out = rgb.data();
-    for (std::size_t i = 0; i < rgba.size(); i += 4, out += 3) {
-        const unsigned alpha = rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((rgba[i + c] * alpha + 127) / 255);
+// Every pixel laid over black, four bytes a pixel becoming three, in place: the largest
+// picture needs no second copy of itself.
+void lay_over_black(std::vector<std::uint8_t>& pixels) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4, out += 3) {
+        const unsigned alpha = pixels[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) pixels[out + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127) / 255);
     }
+    pixels.resize(out);
 }
 
 // The pixels' shape from the pHYs chunk, when it gives one (any unit: only the ratio counts).
@@ -114,7 +115,6 @@ PngPicture decode(ReadContext& context, const PngLimits& limits) {
     structs.info = png_create_info_struct(structs.png);
     if (structs.info == nullptr) throw std::bad_alloc();
     auto picture = std::make_unique<PngPicture>();
-    auto rgba = std::make_unique<std::vector<std::uint8_t>>();
     auto rows = std::make_unique<std::vector<png_bytep>>();
     if (setjmp(png_jmpbuf(structs.png)) != 0) throw PngReadError(context.message);
 
@@ -140,13 +140,14 @@ PngPicture decode(ReadContext& context, const PngLimits& limits) {
     take_pixel_shape(png, info, *picture);
     picture->width_px = static_cast<int>(width);
     picture->height_px = static_cast<int>(height);
-    rgba->resize(std::size_t{width} * height * 4);
+    std::vector<std::uint8_t>& pixels = picture->rgb;  // red, green, blue and alpha until laid over black
+    pixels.resize(std::size_t{width} * height * 4);
     rows->resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = rgba->data() + std::size_t{y} * width * 4;
+    for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = pixels.data() + std::size_t{y} * width * 4;
     png_read_image(png, rows->data());
     // The chunks after the pixels too: a file cut short after them is refused as well.
     png_read_end(png, nullptr);
-    lay_over_black(*rgba, picture->rgb);
+    lay_over_black(pixels);
     return std::move(*picture);
 }
 
