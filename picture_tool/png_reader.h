@@ -16,9 +16,9 @@ struct PngLimits {
     std::uint32_t largest_side_px = 16384;
     // 8192 x 4096: 128 MiB while the file's pixels are read.
     std::uint64_t most_pixels = std::uint64_t{1} << 25;
-    // The most memory one chunk other than the pixels (text, colour profiles) may take.
+    // The most memory one chunk other than the pixels (text, colour profiles) may take, and
+    // how many such chunks are kept: libpng passes over the rest.
     std::size_t largest_chunk_bytes = std::size_t{8} << 20;
-    // How many chunks other than the pixels a file may hold.
     std::uint32_t most_chunks = 1000;
 };
 

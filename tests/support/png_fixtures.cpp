@@ -163,6 +163,19 @@ std::string with_chunk_damaged(std::string png, std::string_view type) {
     return png;
 }
 
+std::string with_chunk_added(std::string png, std::string_view type, std::string_view data) {
+    std::string chunk(4, '\0');
+    put_big_endian(chunk, 0, static_cast<std::uint32_t>(data.size()));
+    chunk += type;
+    chunk += data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), static_cast<uInt>(chunk.size() - 4));
+    chunk += std::string(4, '\0');
+    put_big_endian(chunk, chunk.size() - 4, static_cast<std::uint32_t>(crc));
+    const std::size_t ihdr = chunk_offset(png, "IHDR");
+    png.insert(ihdr + 12 + big_endian(png, ihdr), chunk);
+    return png;
+}
+
 std::string with_checksum_damaged(std::string png, std::string_view type) {
     const std::size_t at = chunk_offset(png, type);
     const std::size_t checksum = at + 8 + big_endian(png, at);

@@ -43,6 +43,8 @@ std::string with_size_claimed(std::string png, std::uint32_t width, std::uint32_
 std::string with_chunk_damaged(std::string png, std::string_view type);
 // The file with the checksum of the first chunk of `type` changed, its data left as it was.
 std::string with_checksum_damaged(std::string png, std::string_view type);
+// The file with a chunk of `type` holding `data` put right after its IHDR.
+std::string with_chunk_added(std::string png, std::string_view type, std::string_view data);
 // Where the first chunk of `type` begins (its length field), npos when there is none.
 std::size_t chunk_offset(std::string_view png, std::string_view type);
 

@@ -1,6 +1,7 @@
 // The PNG reader: every form of PNG read into 8-bit colour laid over black, the pixels'
 // shape taken from pHYs, and every damaged or oversized file refused.
 #include <png.h>
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,22 @@ TEST(PngReader, KeepsToTheLimitsItIsGiven) {
     EXPECT_EQ(refusal(picture, small), "read");
     small.largest_side_px = 19;
     EXPECT_NE(refusal(picture, small), "read");
+}
+
+TEST(PngReader, PassesOverChunksBeyondItsLimits) {
+    const std::vector<std::uint8_t> photo = test_support::photo_like(6, 5);
+    std::string file = test_support::rgb_png(6, 5, photo);
+    // A text that unpacks to 20 MiB, and more texts than are kept.
+    std::string packed(compressBound(20 << 20), '\0');
+    uLongf packed_size = packed.size();
+    const std::string text(20 << 20, 'a');
+    ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &packed_size, reinterpret_cast<const Bytef*>(text.data()), text.size()), Z_OK);
+    file = test_support::with_chunk_added(file, "zTXt", std::string("Comment\0\0", 9) + packed.substr(0, packed_size));
+    for (int i = 0; i < 100; ++i) file = test_support::with_chunk_added(file, "tEXt", std::string("Comment\0", 8) + std::to_string(i));
+    PngLimits small;
+    small.largest_chunk_bytes = 1 << 16;
+    small.most_chunks = 10;
+    EXPECT_EQ(read_png(bytes_of(file), small).rgb, photo);
 }
 
 TEST(PngReader, ReadsOnlyPlainFiles) {
