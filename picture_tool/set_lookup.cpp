@@ -51,13 +51,12 @@ std::vector<std::string> missing_files(const platform::DosFiles& files, std::str
 pictures::PictureMode mode_to_read(const ToolState& state) {
     const std::string& name = state.request.picture_name;
     const auto& files = state.pc.files;
+    const auto present = pictures::modes_present(files, name);
     if (state.request.mode) {
-        const auto present = pictures::modes_present(files, name);
         if (std::find(present.begin(), present.end(), *state.request.mode) == present.end())
             refuse_missing(state, *state.request.mode);
         return *state.request.mode;
     }
-    const auto present = pictures::modes_present(files, name);
     if (present.size() == 1) return present.front();
     if (present.size() > 1) {
         std::vector<std::string> choices;

@@ -222,7 +222,7 @@ section_nothing_replaced_without_force() {
     may_change='' slpic_run "import over a set" import photo.png CAVE --mode=E
     expect_status 1 "an import over an existing set"
     expect_err "slpic: CAVE.GR1 is there already: give --force to replace the picture set CAVE" "an import over a set"
-    may_change='' slpic_run "import over a lone palette file" import photo.png cave --mode=E
+    may_change='' slpic_run "import over a set named in other letters" import photo.png cave --mode=E
     expect_status 1 "an import over a set named in other letters"
     may_change='CAVE.GR0' slpic_run "import of another mode" import photo.png CAVE --mode=C
     expect_status 0 "an import beside the sets of other modes"
