@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view werror_note = "sloom: the warnings fail the build (--werror)\n";
 constexpr std::string_view standard_output_name = "standard output";
 
+namespace en = platform::error_numbers;
 // The one file a compilation finds open: the set, locked by another compilation.
 constexpr std::string_view set_locked_text = "file already open: another compilation is writing this set";
 
@@ -39,8 +40,8 @@ std::string one_line(const SourceError& error) {
 }  // namespace
 
 std::string_view error_description(int error_number) {
-    if (error_number == platform::error_numbers::file_already_open) return set_locked_text;
-    return platform::error_description(error_number);
+    if (error_number == en::file_already_open) return set_locked_text;
+    return platform::error_text(error_number);
 }
 
 void BatchReporter::source_line_piece(std::string_view piece) {
@@ -88,7 +89,7 @@ bool BatchReporter::wrote_output() {
     errno = 0;
     output_.flush();
     if (output_) return true;
-    const int number = errno != 0 ? platform::error_number_for_errno(errno) : platform::error_numbers::device_fault;
+    const int number = errno != 0 ? platform::error_number_for_errno(errno) : en::device_fault;
     errors_ << standard_output_name << ": error " << number << ": " << error_description(number) << '\n';
     return false;
 }

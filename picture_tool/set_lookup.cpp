@@ -115,7 +115,7 @@ std::vector<std::string> picture_files(std::string_view name, pictures::PictureM
 std::string file_failure_text(const platform::RunTimeError& error, std::string_view file) {
     const std::string_view named = error.file.empty() ? file : std::string_view(error.file);
     return std::string(named) + ": error " + std::to_string(error.number) + ": " +
-           std::string(platform::error_description(error.number));
+           std::string(platform::error_text(error.number));
 }
 
 pictures::PictureSet find_picture_set(const ToolState& state) {

@@ -33,9 +33,9 @@ constexpr ErrorName error_names[] = {
 
 }  // namespace
 
-std::string_view error_description(int error_number) {
+std::string_view error_text(int number) {
     for (const ErrorName& name : error_names) {
-        if (name.number == error_number) return name.text;
+        if (name.number == number) return name.text;
     }
     return "run-time error";
 }

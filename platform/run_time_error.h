@@ -27,6 +27,10 @@ inline constexpr int path_file_access_error = 75;
 inline constexpr int path_not_found = 76;
 }  // namespace error_numbers
 
+// What an error number means, in a few words ("disk full"); "run-time error" for a number
+// of no known meaning.
+std::string_view error_text(int number);
+
 // Thrown where the failure happens; caught once, at the program's error-screen boundary,
 // which knows the program step it was in.
 struct RunTimeError {
@@ -36,9 +40,5 @@ struct RunTimeError {
     // error screen, which shows the number alone.
     std::string file = {};
 };
-
-// A short description of a run-time error number, for messages on standard error
-// ("disk full"); "run-time error" for a number without one.
-std::string_view error_description(int error_number);
 
 }  // namespace platform
