@@ -47,4 +47,7 @@ echo "## Includes by the tens of thousands"
 echo
 echo "## Lines of a gigabyte"
 "$here/long_line.sh" "$build" || status=1
+echo
+echo "## Importing a photograph with slpic"
+"$here/picture_import.sh" "$build" || status=1
 exit "$status"

@@ -5,6 +5,7 @@
 #include "editor/palette_table.h"
 #include "editor/screen_text.h"
 #include "editor/ways_out.h"
+#include "pictures/drawing_area.h"
 #include "platform/screen/display.h"
 #include "platform/screen/video_mode.h"
 
@@ -12,11 +13,11 @@ namespace sldraw {
 
 namespace {
 
-constexpr std::uint8_t frame_character = 177;
-constexpr int frame_top_row = 1;
-constexpr int frame_bottom_row = 13;
-constexpr int frame_left_column = 41;
-constexpr int frame_right_column = 80;
+using pictures::frame_bottom_row;
+using pictures::frame_character;
+using pictures::frame_left_column;
+using pictures::frame_right_column;
+using pictures::frame_top_row;
 constexpr int frame_width = frame_right_column - frame_left_column + 1;
 
 constexpr Position character_mode_start{60, 6};

@@ -3,13 +3,14 @@
 // the whole screen, whatever the mode) and colour numbers as the colour question takes
 // them; both are mapped onto the mode's pixels here and nowhere else.
 #include "editor/editor_state.h"
+#include "pictures/drawing_area.h"
 
 namespace sldraw {
 
 // The frame around the drawing area, in drawing coordinates: its outline is drawn in
 // colour 15, and the drawing area is the inside of it.
-inline constexpr Position frame_corner{330, 1};
-inline constexpr Position frame_opposite_corner{630, 175};
+inline constexpr Position frame_corner{pictures::frame_left, pictures::frame_top};
+inline constexpr Position frame_opposite_corner{pictures::frame_right, pictures::frame_bottom};
 
 // The colour number a drawing uses: the number rounded, halves to even. A number the
 // mode has no colour for is taken by the adapter as it takes any value: its low bits in

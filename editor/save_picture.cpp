@@ -14,9 +14,8 @@
 #include "editor/screen_text.h"
 #include "editor/tools.h"
 #include "pictures/character_picture.h"
-#include "pictures/memory_image.h"
-#include "pictures/palette_lines.h"
 #include "pictures/picture_files.h"
+#include "pictures/picture_set.h"
 #include "platform/files/file_set_output.h"
 #include "platform/run_time_error.h"
 
@@ -64,45 +63,57 @@ void clear_part(platform::Console& console, const PixelRectangle& part) {
     console.clear_clip();
 }
 
-std::string memory_image_of(platform::Console& console, std::uint16_t segment, std::size_t count) {
+std::vector<std::uint8_t> memory_of(platform::Console& console, std::uint16_t segment, std::size_t count) {
     std::vector<std::uint8_t> bytes(count);
     console.copy_out(segment, 0, bytes);
-    return pictures::memory_image_file(segment, bytes);
+    return bytes;
 }
 
-void save_ega_picture(EditorState& state, const std::string& name, platform::FileSetOutput& set) {
+// The picture as the files of its mode hold it, taken from the screen.
+pictures::PictureSet take_ega_picture(EditorState& state) {
     auto& console = state.pc.console;
     clear_part(console, ega_left_part);
-    for (std::size_t plane = 0; plane < pictures::ega_plane_extensions.size(); ++plane) {
+    pictures::PictureSet set;
+    set.mode = pictures::PictureMode::ega;
+    for (std::size_t plane = 0; plane < set.planes.size(); ++plane) {
         console.set_read_map(static_cast<std::uint8_t>(plane));
-        set.add(pictures::picture_file_name(name, pictures::ega_plane_extensions[plane]),
-                memory_image_of(console, pictures::ega_segment, pictures::ega_plane_image_bytes));
+        set.planes[plane] = memory_of(console, pictures::ega_segment, pictures::ega_plane_image_bytes);
     }
     console.set_read_map(0);
-    std::array<int, pictures::palette_line_count> values{};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = state.palette[static_cast<std::size_t>(pictures::first_palette_attribute) + i];
-    set.add(pictures::picture_file_name(name, pictures::palette_extension), pictures::palette_lines_file(values));
+    for (std::size_t i = 0; i < set.palette.size(); ++i)
+        set.palette[i] = state.palette[static_cast<std::size_t>(pictures::first_palette_attribute) + i];
+    return set;
 }
 
-void save_cga_picture(EditorState& state, const std::string& name, platform::FileSetOutput& set) {
+pictures::PictureSet take_cga_picture(EditorState& state) {
     auto& console = state.pc.console;
     clear_part(console, cga_left_part);
     clear_part(console, cga_below_frame);
-    set.add(pictures::picture_file_name(name, pictures::cga_image_extension),
-            memory_image_of(console, pictures::cga_segment, pictures::cga_image_bytes));
+    pictures::PictureSet set;
+    set.mode = pictures::PictureMode::cga;
+    set.cga_image = memory_of(console, pictures::cga_segment, pictures::cga_image_bytes);
+    return set;
 }
 
-void save_character_picture(EditorState& state, const std::string& name, platform::FileSetOutput& set) {
-    std::vector<std::string> rows;
+pictures::PictureSet take_character_picture(EditorState& state) {
+    pictures::PictureSet set;
+    set.mode = pictures::PictureMode::character;
     for (int row = 1; row <= pictures::character_picture_rows; ++row) {
         std::string codes;
         for (int column = 0; column < pictures::character_picture_columns; ++column)
             codes += static_cast<char>(character_at(state.pc.console, row, first_picture_column + column));
-        rows.push_back(std::move(codes));
+        set.rows.push_back(std::move(codes));
     }
-    set.add(pictures::picture_file_name(name, pictures::character_picture_extension),
-            pictures::character_picture_file(rows));
+    return set;
+}
+
+pictures::PictureSet take_picture(EditorState& state) {
+    switch (state.mode) {
+        case Mode::ega: return take_ega_picture(state);
+        case Mode::cga: return take_cga_picture(state);
+        case Mode::character: break;
+    }
+    return take_character_picture(state);
 }
 
 }  // namespace
@@ -116,13 +127,9 @@ void save_picture(EditorState& state) {
     if (!may_replace(state, name)) return;
     try {
         PictureCopying copying(state);
-        platform::FileSetOutput set(state.pc.files);
-        switch (state.mode) {
-            case Mode::ega: save_ega_picture(state, name, set); break;
-            case Mode::cga: save_cga_picture(state, name, set); break;
-            case Mode::character: save_character_picture(state, name, set); break;
-        }
-        set.put_in_place();
+        platform::FileSetOutput output(state.pc.files);
+        pictures::add_picture_set(output, name, take_picture(state));
+        output.put_in_place();
     } catch (const platform::RunTimeError&) {
         picture_message(state);
     }

@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "pictures/character_picture.h"
 #include "pictures/memory_image.h"
+#include "pictures/palette_lines.h"
 #include "platform/numbers/numbers.h"
 #include "platform/run_time_error.h"
 
@@ -39,6 +41,29 @@ std::vector<std::uint8_t> load_image(const platform::DosFiles& files, std::strin
     return naming_failures(file_name, [&] {
         return load_memory_image(files, file_name, memory_bytes_of(video_mode_of(mode))).bytes;
     });
+}
+
+// A console and a display take the same calls.
+template <typename Screen>
+void show_on(Screen& screen, const PictureSet& set) {
+    switch (set.mode) {
+        case PictureMode::ega:
+            for (std::size_t i = 0; i < set.palette.size(); ++i)
+                screen.set_palette(first_palette_attribute + static_cast<int>(i), set.palette[i]);
+            for (std::size_t plane = 0; plane < set.planes.size(); ++plane) {
+                screen.set_map_mask(static_cast<std::uint8_t>(1U << plane));
+                screen.copy_in(ega_segment, 0, set.planes[plane]);
+            }
+            screen.set_map_mask(all_planes);
+            break;
+        case PictureMode::cga: screen.copy_in(cga_segment, 0, set.cga_image); break;
+        case PictureMode::character:
+            for (std::size_t i = 0; i < set.rows.size(); ++i) {
+                screen.locate(first_picture_row + static_cast<int>(i), first_picture_column);
+                screen.print_glyphs(set.rows[i]);
+            }
+            break;
+    }
 }
 
 }  // namespace
@@ -118,24 +143,23 @@ PictureSet load_picture_set(const platform::DosFiles& files, std::string_view na
     return set;
 }
 
-void show_picture_set(platform::Console& console, const PictureSet& set) {
+void show_picture_set(platform::Console& console, const PictureSet& set) { show_on(console, set); }
+
+void show_picture_set(platform::Display& display, const PictureSet& set) { show_on(display, set); }
+
+void add_picture_set(platform::FileSetOutput& output, std::string_view name, const PictureSet& set) {
+    const auto add = [&](std::string_view extension, std::string_view bytes) {
+        const std::string file_name = picture_file_name(name, extension);
+        platform::naming_file(file_name, [&] { output.add(file_name, bytes); });
+    };
     switch (set.mode) {
         case PictureMode::ega:
-            for (std::size_t i = 0; i < set.palette.size(); ++i)
-                console.set_palette(first_palette_attribute + static_cast<int>(i), set.palette[i]);
-            for (std::size_t plane = 0; plane < set.planes.size(); ++plane) {
-                console.set_map_mask(static_cast<std::uint8_t>(1U << plane));
-                console.copy_in(ega_segment, 0, set.planes[plane]);
-            }
-            console.set_map_mask(all_planes);
+            for (std::size_t plane = 0; plane < set.planes.size(); ++plane)
+                add(ega_plane_extensions[plane], memory_image_file(ega_segment, set.planes[plane]));
+            add(palette_extension, palette_lines_file(set.palette));
             break;
-        case PictureMode::cga: console.copy_in(cga_segment, 0, set.cga_image); break;
-        case PictureMode::character:
-            for (std::size_t i = 0; i < set.rows.size(); ++i) {
-                console.locate(first_picture_row + static_cast<int>(i), first_picture_column);
-                console.print_glyphs(set.rows[i]);
-            }
-            break;
+        case PictureMode::cga: add(cga_image_extension, memory_image_file(cga_segment, set.cga_image)); break;
+        case PictureMode::character: add(character_picture_extension, character_picture_file(set.rows)); break;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "pictures/picture_files.h"
 #include "platform/console.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/file_set_output.h"
+#include "platform/screen/display.h"
 #include "platform/screen/video_mode.h"
 
 namespace pictures {
@@ -55,5 +57,11 @@ PictureSet load_picture_set(const platform::DosFiles& files, std::string_view na
 // memory images (every plane selected again afterwards), or the character rows at rows
 // 1-13, columns 41-80, in the console's current colours. Nothing else is changed.
 void show_picture_set(platform::Console& console, const PictureSet& set);
+// The same on a display of the program's own, shown by no face (to take its picture).
+void show_picture_set(platform::Display& display, const PictureSet& set);
+
+// Adds the files of `set`'s mode, under `name`, to `output`, which puts them in place
+// together: the memory images as they are held, the palette lines, the character rows.
+void add_picture_set(platform::FileSetOutput& output, std::string_view name, const PictureSet& set);
 
 }  // namespace pictures

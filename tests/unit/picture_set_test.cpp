@@ -13,6 +13,7 @@
 #include "platform/backends/headless_backend.h"
 #include "platform/console.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/file_set_output.h"
 #include "platform/run_time_error.h"
 #include "temp_folder.h"
 
@@ -130,6 +131,35 @@ TEST(PictureSet, ShownAsTheFilesHoldIt) {
     EXPECT_EQ(text.screen().cell(13, 41).code, 'M');
     EXPECT_EQ(text.screen().cell(13, 40).code, ' ');
     EXPECT_EQ(text.screen().cell(14, 41).code, ' ');
+}
+
+TEST(PictureSet, WrittenWholeAndReadBackTheSame) {
+    Drive drive;
+    drive.write_ega("PIC");
+    drive.write_cga("PIC");
+    drive.write_character("PIC", character_picture_rows);
+    for (const auto mode : {PictureMode::ega, PictureMode::cga, PictureMode::character}) {
+        const PictureSet set = load_picture_set(drive.files, "A:PIC", mode);
+        platform::FileSetOutput output(drive.files);
+        add_picture_set(output, "A:COPY", set);
+        output.put_in_place();
+        const PictureSet copy = load_picture_set(drive.files, "A:COPY", mode);
+        EXPECT_EQ(copy.planes, set.planes);
+        EXPECT_EQ(copy.palette, set.palette);
+        EXPECT_EQ(copy.cga_image, set.cga_image);
+        EXPECT_EQ(copy.rows, set.rows);
+    }
+    // Byte for byte the files they were read from; only the mode's own files are written.
+    for (const char* extension : {".GR0", ".GR1", ".GR2", ".GR3", ".GR4", ".GR5", ".GR6"})
+        EXPECT_EQ(drive.folder.read(std::string("COPY") + extension), drive.folder.read(std::string("PIC") + extension)) << extension;
+}
+
+TEST(PictureSet, AFailedWriteNamesItsFile) {
+    Drive drive;
+    drive.write_cga("PIC");
+    platform::FileSetOutput output(drive.files);
+    EXPECT_EQ(failing_file([&] { add_picture_set(output, "A:NO/WHERE", load_picture_set(drive.files, "A:PIC", PictureMode::cga)); }),
+              "76 A:NO/WHERE.GR0");
 }
 
 }  // namespace
