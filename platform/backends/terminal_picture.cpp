@@ -91,20 +91,40 @@ void compose_picture(const Display& display, const RgbImage& image, PictureArea 
             if (cell.ink == cell.paper) cell.glyph = U' ';
         }
     }
-    // Each text position lands on the cell at the top left of the part of the area it covers.
+    // Every cell a written character's pixels reach shows its paper alone: when the area is
+    // larger than the text grid, the glyph's pixels scaled down would otherwise show as
+    // scraps of half blocks between the words and lines.
     const TextScreen& text = display.text();
-    for (int row = 1; row <= screen_rows; ++row) {
-        for (int column = 1; column <= screen_columns; ++column) {
-            const Cell& written = text.cell(row, column);
-            if (is_blank(written.code)) continue;
-            const int at_row = (row - 1) * area.rows / screen_rows;
-            const int at_column = (column - 1) * area.columns / screen_columns;
-            TerminalCell& cell = cells[static_cast<std::size_t>(at_row * area.columns + at_column)];
-            cell.glyph = cp437_glyph(written.code);
-            cell.ink = text_colour(display, written.foreground % blink_offset);
-            cell.paper = text_colour(display, written.background);
+    auto for_each_written = [&](auto action) {
+        for (int row = 1; row <= screen_rows; ++row)
+            for (int column = 1; column <= screen_columns; ++column)
+                if (const Cell& written = text.cell(row, column); !is_blank(written.code)) action(row, column, written);
+    };
+    auto first_cell = [](int text_position, int area_cells, int text_cells) {
+        return (text_position - 1) * area_cells / text_cells;
+    };
+    auto past_last_cell = [](int text_position, int area_cells, int text_cells) {
+        return (text_position * area_cells + text_cells - 1) / text_cells;
+    };
+    for_each_written([&](int row, int column, const Cell& written) {
+        const Rgb paper = text_colour(display, written.background);
+        for (int at_row = first_cell(row, area.rows, screen_rows);
+             at_row < past_last_cell(row, area.rows, screen_rows); ++at_row) {
+            for (int at_column = first_cell(column, area.columns, screen_columns);
+                 at_column < past_last_cell(column, area.columns, screen_columns); ++at_column) {
+                TerminalCell& cell = cells[static_cast<std::size_t>(at_row * area.columns + at_column)];
+                cell = TerminalCell{U' ', paper, paper};
+            }
         }
-    }
+    });
+    // Each text position lands on the cell at the top left of the part of the area it covers.
+    for_each_written([&](int row, int column, const Cell& written) {
+        TerminalCell& cell = cells[static_cast<std::size_t>(first_cell(row, area.rows, screen_rows) * area.columns +
+                                                           first_cell(column, area.columns, screen_columns))];
+        cell.glyph = cp437_glyph(written.code);
+        cell.ink = text_colour(display, written.foreground % blink_offset);
+        cell.paper = text_colour(display, written.background);
+    });
 }
 
 std::string colour_escape(Rgb colour, bool foreground, bool true_colour) {

@@ -64,6 +64,22 @@ TEST(TerminalPictureTest, CharactersAtTextPositionsShowAsThemselvesInTheirColour
     EXPECT_EQ(cga.at(2, 6).glyph, U' ') << "black in both halves is a blank";
 }
 
+TEST(TerminalPictureTest, TextInALargerAreaLeavesNoScrapsOfItsPixels) {
+    Composed ega_screen(VideoMode::ega);
+    ega_screen.area = {0, 0, 100, 30};  // 1.25 cells a character across, 1.2 down
+    ega_screen.display.line({0, 246}, {639, 246}, 14);  // a picture's line, in the top half of row 21
+    ega_screen.display.locate(20, 1);
+    ega_screen.display.print("of your lamp");
+    ega_screen.at(0, 0);
+    for (int row = 22; row <= 23; ++row)
+        for (int column = 0; column < 20; ++column) {
+            const TerminalCell& cell = ega_screen.cells[static_cast<std::size_t>(row * 100 + column)];
+            EXPECT_NE(cell.glyph, U'\u2580') << "row " << row << " column " << column;
+            EXPECT_EQ(cell.paper, Rgb{}) << "row " << row << " column " << column;
+        }
+    EXPECT_EQ(ega_screen.cells[static_cast<std::size_t>(21 * 100 + 30)].glyph, U'\u2580') << "the picture stays";
+}
+
 TEST(TerminalPictureTest, ColourEscapesAreTrueColourOrTheNearestOfTheCube) {
     EXPECT_EQ(colour_escape(Rgb{0xAA, 0x55, 0x00}, true, true), "\033[38;2;170;85;0m");
     EXPECT_EQ(colour_escape(Rgb{0xFF, 0xFF, 0xFF}, false, false), "\033[48;5;231m");
