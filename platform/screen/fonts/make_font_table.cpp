@@ -1,7 +1,7 @@
 // Makes the glyph tables of code page 437 at build time: every code's glyph is looked up
 // by its Unicode character in the Unicode table of a packaged VGA console font (PSF1,
 // gzip-compressed); the patch file adds what those fonts lack and fixes the shades and
-// blocks to exact patterns.
+// blocks to exact patterns. A table in which two codes draw the same glyph is refused.
 //
 //   make_font_table OUTPUT.cpp FONT_8.psf.gz FONT_14.psf.gz PATCH.txt
 #include <zlib.h>
@@ -20,10 +20,11 @@
 #include <vector>
 
 #include "platform/screen/cp437.h"
+#include "platform/screen/fonts/font_tables.h"
 
 namespace {
 
-constexpr int codes = 256;
+using platform::font_tables::codes;
 using Glyph = std::vector<std::uint8_t>;  // one byte a pixel row
 
 struct Failure : std::runtime_error {
@@ -143,6 +144,21 @@ std::vector<Glyph> code_page(const ConsoleFont& font, const std::map<std::pair<i
     return table;
 }
 
+// A console font that lacks a character may name a look-alike's glyph for it in its
+// Unicode table; the two codes then draw the same, and authors could not tell them apart.
+void refuse_shared_glyphs(const std::vector<Glyph>& table, const std::string& font_path) {
+    std::map<Glyph, int> first_code_of;
+    std::string shared;
+    for (int code = 1; code < codes; ++code) {
+        const auto [first, new_glyph] = first_code_of.emplace(table[static_cast<std::size_t>(code)], code);
+        if (!new_glyph && !platform::font_tables::may_share_a_glyph(first->second, code))
+            shared += " " + std::to_string(first->second) + "=" + std::to_string(code);
+    }
+    if (!shared.empty())
+        throw Failure(font_path + " draws different codes with the same glyph (" + shared.substr(1) +
+                      ") and the patch does not draw them apart");
+}
+
 void write_table(std::ostream& out, const std::string& name, const std::vector<Glyph>& table) {
     const std::size_t height = table.front().size();
     out << "const std::uint8_t " << name << "[codes][" << height << "] = {\n";
@@ -173,8 +189,12 @@ int main(int argc, char** argv) {
         std::ostringstream out;
         out << "// Made by make_font_table from " << argv[2] << ", " << argv[3] << " and the patch; not to be edited.\n"
             << "#include \"platform/screen/fonts/font_tables.h\"\n\nnamespace platform::font_tables {\n\n";
-        write_table(out, "glyphs_8x8", code_page(small, patch, argv[2]));
-        write_table(out, "glyphs_8x14", code_page(tall, patch, argv[3]));
+        const std::vector<Glyph> table_8 = code_page(small, patch, argv[2]);
+        const std::vector<Glyph> table_14 = code_page(tall, patch, argv[3]);
+        refuse_shared_glyphs(table_8, argv[2]);
+        refuse_shared_glyphs(table_14, argv[3]);
+        write_table(out, "glyphs_8x8", table_8);
+        write_table(out, "glyphs_8x14", table_14);
         out << "}  // namespace platform::font_tables\n";
         std::ofstream file(argv[1], std::ios::trunc);
         file << out.str();
