@@ -7,16 +7,17 @@
 #   tests/window/sldraw_pictures_window_test.sh SLDRAW SCREENSHOT_CHECK
 set -euo pipefail
 
-# shellcheck source=sldraw_window_harness.sh
-source "$(dirname "${BASH_SOURCE[0]}")/sldraw_window_harness.sh"
+arguments=(SLDRAW SCREENSHOT_CHECK)
+# shellcheck source=program_window_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_window_harness.sh"
 
 xvfb_start 1600x1200x24 xvfb.log "$timeout_s" || fail "no X server"
 
-# start_editor: sldraw in its window, focused; sets editor_pid and window.
+# start_editor: sldraw in its window, focused; sets program_pid and window.
 start_editor() {
-    "$sldraw" --adapter=ega 2>editor.err &
-    editor_pid=$!
-    window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --pid "$editor_pid" | head -n 1)" ||
+    "$program" --adapter=ega 2>program.err &
+    program_pid=$!
+    window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)" ||
         fail "no window within ${timeout_s}s"
     xdotool windowfocus --sync "$window"
 }
@@ -34,8 +35,8 @@ type_keys() {
 quit_editor() {
     type_keys qy "{Return}"
     local status=0
-    wait "$editor_pid" || status=$?
-    editor_pid=""
+    wait "$program_pid" || status=$?
+    program_pid=""
     ((status == 0)) || fail "quitting ended the editor with status $status"
 }
 
@@ -57,7 +58,7 @@ for extension in GR1 GR2 GR3 GR4 GR5; do
 done
 
 status=0
-"$sldraw" --interface=headless --adapter=ega --keys='rCAVE{ENTER}' --dump-picture=retrieved.png || status=$?
+"$program" --interface=headless --adapter=ega --keys='rCAVE{ENTER}' --dump-picture=retrieved.png || status=$?
 ((status == 3)) || fail "the headless retrieve ended with status $status"
 
 start_editor

@@ -6,18 +6,19 @@
 #   tests/window/sldraw_window_test.sh SLDRAW SCREENSHOT_CHECK
 set -euo pipefail
 
-# shellcheck source=sldraw_window_harness.sh
-source "$(dirname "${BASH_SOURCE[0]}")/sldraw_window_harness.sh"
+arguments=(SLDRAW SCREENSHOT_CHECK)
+# shellcheck source=program_window_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_window_harness.sh"
 
 # A filled box in colour 14 from the middle of the drawing area, six steps down and right.
 box_script='bf14{ENTER}{ENTER}333333{ENTER}'
 status=0
-"$sldraw" --interface=headless --adapter=ega --keys="$box_script" --dump-picture=box.png || status=$?
+"$program" --interface=headless --adapter=ega --keys="$box_script" --dump-picture=box.png || status=$?
 ((status == 3)) || fail "the headless run ended with status $status"
 
 xvfb_start 1600x1200x24 xvfb.log "$timeout_s" || fail "no X server"
-"$sldraw" 2>editor.err &
-editor_pid=$!
+"$program" 2>program.err &
+program_pid=$!
 window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^sldraw$' | head -n 1)" ||
     fail "no window within ${timeout_s}s"
 xdotool windowfocus --sync "$window"
@@ -37,8 +38,8 @@ expect_window box.png "box"
 xdotool type --delay 60 "qy"
 xdotool key Return
 status=0
-wait "$editor_pid" || status=$?
-editor_pid=""
+wait "$program_pid" || status=$?
+program_pid=""
 ((status == 0)) || fail "quitting ended the editor with status $status"
 finished=true
 echo "the editor drew the box of the headless run in its window and quit"

@@ -6,45 +6,11 @@
 #   tests/window/slplay_window_test.sh SLPLAY SLOOM SCREENSHOT_CHECK
 set -euo pipefail
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../skip.sh
-source "$here/../skip.sh"
-# shellcheck source=xvfb_harness.sh
-source "$here/xvfb_harness.sh"
-
-if (($# != 3)); then
-    echo "usage: $0 SLPLAY SLOOM SCREENSHOT_CHECK" >&2
-    exit 2
-fi
-require_tool Xvfb
-require_tool xdotool
-require_tool xwd
-slplay="$(realpath "$1")"
-sloom="$(realpath "$2")"
-check="$(realpath "$3")"
-examples="$(cd "$here/../../examples" && pwd)"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leak_suppressions.txt:print_suppressions=0"
-readonly timeout_s=15
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/slplay_window_test.XXXXXX")"
-player_pid=""
-finished=false
-end_test() {
-    set +e
-    [[ -n "$player_pid" ]] && kill "$player_pid" 2>/dev/null && wait "$player_pid" 2>/dev/null
-    xvfb_stop
-    if $finished; then rm -rf "$work"; else echo "the test's files are kept in $work" >&2; fi
-}
-trap end_test EXIT
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    for file in player.err xvfb.log; do
-        [[ -s "$file" ]] && { echo "$file:" >&2; sed 's/^/| /' "$file" >&2; }
-    done
-    exit 1
-}
+arguments=(SLPLAY SLOOM SCREENSHOT_CHECK)
+# shellcheck source=program_window_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_window_harness.sh"
+sloom="${argument_paths[1]}"
+examples="$(cd "$harness_folder/../../examples" && pwd)"
 
 cp "$examples/CAVE.ADV" "$examples/CAVE.INC" "$examples"/GROTTO.GR? .
 "$sloom" --batch --to=C --quiet CAVE.ADV || fail "the cave does not compile"
@@ -55,12 +21,12 @@ commands=("get lamp" "light lamp" "s" "s" "e" "e" "d" "get crystal")
 script=""
 for command in "${commands[@]}"; do script+="$command{ENTER}"; done
 status=0
-"$slplay" --interface=headless --seed=1 --keys="$script" --dump-picture=grotto.png CAVE || status=$?
+"$program" --interface=headless --seed=1 --keys="$script" --dump-picture=grotto.png CAVE || status=$?
 ((status == 3)) || fail "the headless run ended with status $status"
 
 xvfb_start 1600x1200x24 xvfb.log "$timeout_s" || fail "no X server"
-"$slplay" --interface=window --seed=1 CAVE 2>player.err &
-player_pid=$!
+"$program" --interface=window --seed=1 CAVE 2>program.err &
+program_pid=$!
 window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^slplay$' | head -n 1)" ||
     fail "no window within ${timeout_s}s"
 xdotool windowfocus --sync "$window"
@@ -76,8 +42,8 @@ xdotool type --delay 40 "quit"
 xdotool key --delay 40 Return
 xdotool type --delay 40 "y"
 status=0
-wait "$player_pid" || status=$?
-player_pid=""
+wait "$program_pid" || status=$?
+program_pid=""
 ((status == 0)) || fail "QUIT answered Y ended the play with status $status"
 finished=true
 echo "PASS: the player showed the grotto in its window as a headless run does, and quit"

@@ -8,53 +8,13 @@
 #   tests/window/window_test.sh PICTURE_PROGRAM SCREENSHOT_CHECK CLOSE_WINDOW
 set -euo pipefail
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../skip.sh
-source "$here/../skip.sh"
-# shellcheck source=xvfb_harness.sh
-source "$here/xvfb_harness.sh"
-
-if (($# != 3)); then
-    echo "usage: $0 PICTURE_PROGRAM SCREENSHOT_CHECK CLOSE_WINDOW" >&2
-    exit 2
-fi
-require_tool Xvfb
-require_tool xdotool
-require_tool xwd
-program="$(realpath "$1")"
-check="$(realpath "$2")"
-close_window="$(realpath "$3")"
-
-# A sanitizer build reports what the system's libraries keep at exit; only that is overlooked.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leak_suppressions.txt:print_suppressions=0"
+arguments=(PICTURE_PROGRAM SCREENSHOT_CHECK CLOSE_WINDOW)
+# shellcheck source=program_window_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_window_harness.sh"
+close_window="${argument_paths[2]}"
 
 # The screen is large enough for the window to open at twice the monitor shape.
 readonly screen_size=1600x1200x24
-readonly timeout_s=15
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/window-test.XXXXXX")"
-program_pid=""
-finished=false
-end_test() {
-    set +e
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    xvfb_stop
-    if $finished; then
-        rm -rf "$work"
-    else
-        echo "the test's files are kept in $work" >&2
-    fi
-}
-trap end_test EXIT
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    for file in program.err xvfb.log; do
-        [[ -s "$file" ]] && { echo "$file:" >&2; sed 's/^/| /' "$file" >&2; }
-    done
-    exit 1
-}
 
 xvfb_start "$screen_size" xvfb.log "$timeout_s" || fail "no X server"
 
