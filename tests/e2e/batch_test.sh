@@ -325,12 +325,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/sections.sh"
 choose_section "$@"
 sloom="$(cd "$(dirname "${2:?usage: $0 SECTION PATH/TO/sloom}")" && pwd)/$(basename "$2")"
 examples="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)"
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/sloom-batch-XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+make_scratch_folder batch
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures batch check(s) of $section failed" >&2
-    exit 1
-fi
-echo "PASS: batch builds: $section"
+run_section "batch builds"

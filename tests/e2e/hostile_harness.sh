@@ -159,7 +159,7 @@ terminal_begin() {
     require_tool tmux
     # shellcheck source=../terminal/tmux_harness.sh disable=SC2154  # $here: set by the test script
     source "$here/../terminal/tmux_harness.sh"
-    trap 'tmux_stop hostile >/dev/null 2>&1; cleanup' EXIT
+    trap 'tmux_stop hostile >/dev/null 2>&1; remove_scratch_folder' EXIT
 }
 terminal_step() { tmux_wait_for hostile "$1" 30 >/dev/null 2>&1 || fail "terminal: \"$1\" did not show"; }
 # terminal_compile SOURCE: starts sloom on it and answers C, Y, Y (display) and A.

@@ -555,16 +555,6 @@ absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 sloom="$(absolute "${2:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 sltabs="$(absolute "${3:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/storyloom-hostile-output-XXXXXX")"
-cleanup() {
-    chmod -R u+rwX "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch_folder hostile-output
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures check(s) of section $section failed" >&2
-    exit 1
-fi
-echo "section $section: all checks passed"
+run_section "hostile output"

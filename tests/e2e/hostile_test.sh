@@ -515,17 +515,6 @@ sloom="$(absolute "${2:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 sltabs="$(absolute "${3:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 programs_under_test=("$sloom" "$sltabs")
 
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/storyloom-hostile-XXXXXX")"
-chmod 755 "$scratch"  # the unprivileged user must reach the work folders
-cleanup() {
-    chmod -R u+rwX "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch_folder hostile
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures hostile input check(s) of $section failed" >&2
-    exit 1
-fi
-echo "PASS: hostile input: $section"
+run_section "hostile input"

@@ -112,12 +112,6 @@ absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 sloom="$(absolute "${2:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 sltabs="$(absolute "${3:?usage: $0 SECTION PATH/TO/sloom PATH/TO/sltabs}")"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/kit-XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+make_scratch_folder kit
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures kit check(s) of $section failed" >&2
-    exit 1
-fi
-echo "PASS: kit: $section"
+run_section "kit"

@@ -16,3 +16,30 @@ choose_section() {
         exit 2
     fi
 }
+
+# run_section WHAT: runs the chosen section, whose checks count their failures in
+# `failures`, and ends with status 1 when any failed; WHAT names the script's checks in the
+# last line it prints.
+run_section() {
+    local what="$1"
+    "section_$section"
+    if ((failures > 0)); then
+        echo "$failures check(s) of $what failed in $section" >&2
+        exit 1
+    fi
+    echo "PASS: $what: $section"
+}
+
+# make_scratch_folder NAME: a fresh folder for the section's files, in `scratch`, that other
+# users may reach (checks run as an unprivileged user), removed at exit whatever rights the
+# checks left in it, unless KEEP is set (for looking at it after a failure).
+make_scratch_folder() {
+    scratch="$(mktemp -d "${TMPDIR:-/tmp}/storyloom-$1-XXXXXX")"
+    chmod 755 "$scratch"
+    trap remove_scratch_folder EXIT
+}
+# What the exit trap runs; a script that sets a trap of its own calls it there too.
+remove_scratch_folder() {
+    chmod -R u+rwX "$scratch" 2>/dev/null
+    [[ -n "${KEEP:-}" ]] || rm -rf "$scratch"
+}

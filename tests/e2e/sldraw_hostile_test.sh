@@ -143,17 +143,6 @@ sldraw="$(absolute "${2:?usage: $0 SECTION PATH/TO/sldraw}")"
 # shellcheck disable=SC2034  # read by the harness's permission checks
 programs_under_test=("$sldraw")
 
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/storyloom-sldraw-hostile-XXXXXX")"
-chmod 755 "$scratch"  # the unprivileged user must reach the work folders
-cleanup() {
-    chmod -R u+rwX "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch_folder sldraw-hostile
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures hostile check(s) of $section failed" >&2
-    exit 1
-fi
-echo "PASS: sldraw hostile: $section"
+run_section "sldraw hostile"

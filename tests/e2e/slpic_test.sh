@@ -371,17 +371,6 @@ png_tool="$(absolute "${4:?usage: $0 SECTION SLPIC SLDRAW PNG_TOOL}")"
 # shellcheck disable=SC2034  # read by the harness's permission checks
 programs_under_test=("$slpic")
 
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/storyloom-slpic-XXXXXX")"
-chmod 755 "$scratch"
-cleanup() {
-    chmod -R u+rwX "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch_folder slpic
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures check(s) of $section failed" >&2
-    exit 1
-fi
-echo "PASS: slpic: $section"
+run_section "slpic"

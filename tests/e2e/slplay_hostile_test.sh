@@ -311,12 +311,6 @@ choose_section "$@"
 slplay="$(cd "$(dirname "${2:?usage: $0 SECTION PATH/TO/slplay PATH/TO/sloom}")" && pwd)/$(basename "$2")"
 sloom="$(cd "$(dirname "${3:?usage: $0 SECTION PATH/TO/slplay PATH/TO/sloom}")" && pwd)/$(basename "$3")"
 examples="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)"
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/slplay-hostile-XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+make_scratch_folder slplay-hostile
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures check(s) of hostile sets in $section failed" >&2
-    exit 1
-fi
-echo "PASS: hostile sets: $section"
+run_section "hostile sets"

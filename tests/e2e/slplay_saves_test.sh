@@ -145,12 +145,6 @@ choose_section "$@"
 slplay="$(cd "$(dirname "${2:?usage: $0 SECTION PATH/TO/slplay PATH/TO/sloom}")" && pwd)/$(basename "$2")"
 sloom="$(cd "$(dirname "${3:?usage: $0 SECTION PATH/TO/slplay PATH/TO/sloom}")" && pwd)/$(basename "$3")"
 examples="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)"
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/slplay-saves-XXXXXX")"
-trap 'chmod -R u+w "$scratch"; [[ -n "${KEEP:-}" ]] || rm -rf "$scratch"' EXIT
+make_scratch_folder slplay-saves
 
-"section_$section"
-if ((failures > 0)); then
-    echo "$failures check(s) of saved plays in $section failed" >&2
-    exit 1
-fi
-echo "PASS: saved plays: $section"
+run_section "saved plays"
