@@ -13,12 +13,7 @@ namespace platform {
 
 std::string read_file_start(const DosFiles& files, std::string_view dos_name, std::size_t limit) {
     const std::filesystem::path path = files.existing(dos_name);
-    // Not blocking on the open, so that a pipe given as a name cannot hang the program.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd < 0) throw RunTimeError{error_number_for_errno(errno)};
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0) throw RunTimeError{error_number_for_errno(errno)};
-    if (!S_ISREG(status.st_mode)) throw RunTimeError{error_numbers::path_file_access_error};
+    const Descriptor file = open_plain_file(path);
 
     std::string bytes(limit, '\0');
     std::size_t got = 0;

@@ -1,6 +1,7 @@
 #include "platform/files/descriptor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,16 @@
 #include "platform/run_time_error.h"
 
 namespace platform {
+
+Descriptor open_plain_file(const std::filesystem::path& path, long long* size_bytes) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0) throw RunTimeError{error_number_for_errno(errno)};
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) throw RunTimeError{error_number_for_errno(errno)};
+    if (!S_ISREG(status.st_mode)) throw RunTimeError{error_numbers::path_file_access_error};
+    if (size_bytes != nullptr) *size_bytes = static_cast<long long>(status.st_size);
+    return file;
+}
 
 Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
     if (this != &other) {

@@ -24,6 +24,12 @@ struct Descriptor {
 // file or nowhere: 75 (path/file access error). Other failures throw their RunTimeError.
 Descriptor open_for_writing(const std::filesystem::path& path, int flags);
 
+// Opens the plain file at `path` for reading (its size in bytes into `size_bytes` if given). The open does
+// not wait, so that a pipe or device given as a name cannot hang the program; anything but
+// a plain file is refused with 75 (path/file access error). Other failures throw their
+// RunTimeError.
+Descriptor open_plain_file(const std::filesystem::path& path, long long* size_bytes = nullptr);
+
 // Writes all of `bytes` at byte `offset` of the file, or at its current position when no
 // offset is given. Throws RunTimeError: the error of a failed write, 61 (disk full) when
 // the file takes nothing more.

@@ -16,14 +16,7 @@ RecordInput::RecordInput(const DosFiles& files, std::string_view dos_name, int r
     naming_file(dos_name, [&] {
         if (record_length < 1) throw RunTimeError{error_numbers::illegal_function_call};
         const std::filesystem::path path = files.existing(dos_name);
-        // Not blocking on the open, so that a pipe given as a name cannot hang the program.
-        Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-        if (file.fd < 0) throw RunTimeError{error_number_for_errno(errno)};
-        struct stat status {};
-        if (::fstat(file.fd, &status) != 0) throw RunTimeError{error_number_for_errno(errno)};
-        if (!S_ISREG(status.st_mode)) throw RunTimeError{error_numbers::path_file_access_error};
-        size_bytes_ = static_cast<long long>(status.st_size);
-        file_ = std::move(file);
+        file_ = open_plain_file(path, &size_bytes_);
     });
 }
 

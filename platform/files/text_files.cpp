@@ -43,14 +43,8 @@ bool is_item_end(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' 
 TextInput::TextInput(const DosFiles& files, std::string_view dos_name) : TextInput(files.existing(dos_name), dos_name) {}
 
 TextInput::TextInput(const std::filesystem::path& path, std::string_view name) : name_(name) {
-    // Not blocking on the open, so that a pipe or device given as a name cannot hang the
-    // program; only a plain file is a text file, and reading one does not heed the flag.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd < 0) fail(error_number_for_errno(errno));
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0) fail(error_number_for_errno(errno));
-    if (!S_ISREG(status.st_mode)) fail(en::path_file_access_error);
-    file_ = std::move(file);
+    // Only a plain file is a text file, and reading one does not heed the open's not waiting.
+    file_ = open_plain_file(path);
     buffer_ = std::make_unique_for_overwrite<char[]>(input_buffer_bytes);
 }
 
